@@ -1,0 +1,103 @@
+#include "project_model.h"
+
+namespace mirelle {
+
+namespace {
+
+template <class P, class F> decltype(auto) visitTable(P& p, Category c, F&& f)
+{
+    switch (c) {
+    case Category::Buttons: return f(p.Buttons);
+    case Category::Cursors: return f(p.Cursors);
+    case Category::Images: return f(p.Images);
+    case Category::Texts: return f(p.Texts);
+    case Category::Fonts: return f(p.Fonts);
+    case Category::Music: return f(p.Music);
+    case Category::SFX: return f(p.SFX);
+    case Category::Sprites: return f(p.Sprites);
+    case Category::Scenes: return f(p.Scenes);
+    }
+    return f(p.Buttons);
+}
+
+template <class Table> void clearFlags(Table& t)
+{
+    for (auto& r : t) {
+        r.IsNew = false;
+        r.InUse = false;
+    }
+}
+
+} // namespace
+
+SlotHeader& headerOf(Project& p, Category c, int slot)
+{
+    return visitTable(p, c, [slot](auto& t) -> SlotHeader& { return t.at(slot); });
+}
+
+const SlotHeader& headerOf(const Project& p, Category c, int slot)
+{
+    return visitTable(p, c, [slot](const auto& t) -> const SlotHeader& { return t.at(slot); });
+}
+
+void InitData(Project& p)
+{
+    clearFlags(p.Buttons);
+    for (auto& s : p.Sprites) {
+        s.IsNew = false;
+        s.InUse = false;
+        for (auto& a : s.Animations) {
+            a.IsNew = false;
+            a.InUse = false;
+            for (auto& f : a.Frames)
+                f.InUse = false;
+        }
+    }
+    clearFlags(p.Cursors);
+    clearFlags(p.Images);
+    clearFlags(p.Texts);
+    clearFlags(p.Music);
+    clearFlags(p.SFX);
+    clearFlags(p.Fonts);
+    for (auto& s : p.Scenes) {
+        s.IsNew = false;
+        s.InUse = false;
+        for (auto& l : s.Layers)
+            l.InUse = false;
+    }
+    auto& log = p.LogSettings;
+    log.CustomFilterCount = 0;
+    log.TypeFilterCount = 0;
+    log.FileFilterCount = 0;
+    log.TypeFilter.fill(0);
+    log.FileFilter.fill(0);
+    for (auto& f : log.CustomFilter)
+        f.InUse = false;
+}
+
+void resetAppSettingsForNew(AppSettingsRec& a)
+{
+    a.WindowPropsCaption = "CVN Application";
+    a.WindowPropsIcon = "null";
+    a.LogPath = "null";
+    a.SplashImagePropsPath = "null";
+    a.ScreenType = 1;
+    a.ScreenPropsWidth = 0;
+    a.ScreenPropsHeight = 0;
+    a.ScreenPropsBPP = 0;
+    a.ScreenFPS = 0;
+    a.ScreenEngineUse = 0;
+    a.SoundMix = 0;
+    a.SoundChannels = 0;
+    a.Log = 0;
+    a.Splash = 0;
+    a.SplashScreenWidth = 0;
+    a.SplashScreenHeight = 0;
+    a.SplashScreenBPP = 0;
+    a.SplashTimer = 0;
+    a.SplashImagePropsRed = 0;
+    a.SplashImagePropsGreen = 0;
+    a.SplashImagePropsBlue = 0;
+}
+
+} // namespace mirelle

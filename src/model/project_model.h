@@ -1,0 +1,56 @@
+#pragma once
+// One project in memory: the nine tables, the project-wide values, the settings
+// and the nine ordered object lists.
+
+#include "category.h"
+#include "object_list.h"
+#include "records.h"
+#include "settings.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace mirelle {
+
+struct Project {
+    std::vector<ButtonRec> Buttons = std::vector<ButtonRec>(slotsOf(Category::Buttons));
+    std::vector<ImageRec> Images = std::vector<ImageRec>(slotsOf(Category::Images));
+    std::vector<CursorRec> Cursors = std::vector<CursorRec>(slotsOf(Category::Cursors));
+    std::vector<TextRec> Texts = std::vector<TextRec>(slotsOf(Category::Texts));
+    std::vector<FontRec> Fonts = std::vector<FontRec>(slotsOf(Category::Fonts));
+    std::vector<MusicRec> Music = std::vector<MusicRec>(slotsOf(Category::Music));
+    std::vector<SFXRec> SFX = std::vector<SFXRec>(slotsOf(Category::SFX));
+    std::vector<SpriteRec> Sprites = std::vector<SpriteRec>(slotsOf(Category::Sprites));
+    std::vector<SceneRec> Scenes = std::vector<SceneRec>(slotsOf(Category::Scenes));
+
+    bool ProjectOpen = false;
+    std::string ProjectName;
+    std::string ProjectPath;
+    std::string OutputFolder;
+    std::string DataSubfolder; // lives in memory only, set by Generate Data As
+    Int16 NewObjectCounter = 0;
+    Int16 EditIndex = 0;
+    Int16 EditAnimIndex = 0;
+
+    AppSettingsRec AppSettings;
+    LogSettingsRec LogSettings;
+
+    // Indexed by tab number 2 to 10; entries 0, 1 unused.
+    std::array<ObjectList, 11> Lists;
+
+    ObjectList& list(Category c) { return Lists[tabOf(c)]; }
+    const ObjectList& list(Category c) const { return Lists[tabOf(c)]; }
+};
+
+// The slot header (InUse, IsNew, ID) of any object record.
+SlotHeader& headerOf(Project& p, Category c, int slot);
+const SlotHeader& headerOf(const Project& p, Category c, int slot);
+
+// Empties every table, the log filters and the custom filters; texts keep their old values.
+void InitData(Project& p);
+
+// The New command's reset of the application settings (RootFolder is kept).
+void resetAppSettingsForNew(AppSettingsRec& app);
+
+} // namespace mirelle

@@ -1,0 +1,65 @@
+#pragma once
+// How the core talks to the user. The editor implements these with Qt dialogs; tests pass
+// scripted fakes that answer and record.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mirelle {
+
+// The progress window of a long command. Created at the start of the command (value 0) and
+// destroyed at its end.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual void setLabel(const std::string& label) = 0;
+    virtual void setMaximum(int maximum) = 0;
+    virtual void setValue(int value) = 0;
+    virtual int value() const = 0;
+    virtual int maximum() const = 0;
+    void step() { setValue(value() + 1); }
+};
+
+enum class MessageIcon { None, Question, Exclamation, Critical, Information };
+
+struct FileChoice {
+    std::string filter;       // e.g. "Data Files(*.dvb)|*.dvb"
+    std::string proposedName; // file name proposed in the dialog, may be empty
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // Yes/No question; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    // A message with an OK button.
+    virtual void showMessage(const std::string& text, const std::string& title,
+                             MessageIcon icon) = 0;
+    // Full path of an existing file, or nullopt when cancelled.
+    virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
+    // Full path to save to (overwrite already confirmed), or nullopt when cancelled.
+    virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
+    // The project-name dialog; nullopt when cancelled.
+    virtual std::optional<std::string> askProjectName(const std::string& proposed) = 0;
+    // Creates and shows the progress window with its caption; destroying it hides it.
+    virtual std::unique_ptr<Progress> openProgress(const std::string& caption) = 0;
+};
+
+// A progress display that shows nothing, for headless callers.
+class SilentProgress final : public Progress {
+public:
+    void setCaption(const std::string&) override {}
+    void setLabel(const std::string&) override {}
+    void setMaximum(int m) override { max_ = m; }
+    void setValue(int v) override { value_ = v; }
+    int value() const override { return value_; }
+    int maximum() const override { return max_; }
+
+private:
+    int max_ = 0;
+    int value_ = 0;
+};
+
+} // namespace mirelle

@@ -1,0 +1,151 @@
+#pragma once
+// The object records of one project, fields in their declared order.
+// Integers are 16-bit, check values hold 0 or 1, texts are 8-bit byte strings
+// exactly as the files store them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mirelle {
+
+using Int16 = std::int16_t;
+using Int32 = std::int32_t;
+
+// Every object record and every animation begins with these three fields.
+// A slot is free when both flags are false; they are never true together.
+struct SlotHeader {
+    bool InUse = false;
+    bool IsNew = false;
+    std::string ID;
+};
+
+struct ButtonRec : SlotHeader {
+    Int16 X = 0;
+    Int16 Y = 0;
+    std::string Cursor;
+    Int16 State = 0;
+    std::string Template;
+    Int16 Up = 0;
+    Int16 Down = 0;
+    Int16 Over = 0;
+    Int16 Disabled = 0;
+    Int16 Rows = 0;
+    Int16 Columns = 0;
+    Int16 HotSpotWidth = 0;
+    Int16 HotSpotHeight = 0;
+    std::string Icon;
+    Int16 Visible = 0;
+    Int16 CaptionVisible = 0;
+    Int16 IconVisible = 0;
+    Int16 Type = 0;
+    std::string Caption;
+    std::string SoundUp;
+    std::string SoundDown;
+    std::string SoundOver;
+    std::string SoundDisabled;
+};
+
+struct ImageRec : SlotHeader {
+    std::string Path;
+    Int16 Red = 0;
+    Int16 Green = 0;
+    Int16 Blue = 0;
+    Int16 CellWidth = 0;
+    Int16 CellHeight = 0;
+    Int16 Bound = 0;
+    Int16 PositionX = 0;
+    Int16 PositionY = 0;
+    Int16 Visible = 0;
+    Int16 Alpha = 0;
+};
+
+struct CursorRec : SlotHeader {
+    std::string Image;
+    Int16 Orient = 0;
+};
+
+struct TextRec : SlotHeader {
+    std::string Content;
+    std::string FontID;
+    std::string Select;
+    Int16 X = 0;
+    Int16 Y = 0;
+    Int16 ClipWidth = 0;
+    Int16 ClipHeight = 0;
+    Int16 Center = 0;
+    Int16 Visible = 0;
+    Int16 Delay = 0;
+    Int16 Type = 0;
+    Int16 Repeat = 0;
+    Int16 ForeR = 0;
+    Int16 ForeG = 0;
+    Int16 ForeB = 0;
+    Int16 BackR = 0;
+    Int16 BackG = 0;
+    Int16 BackB = 0;
+    Int16 Point = 0;
+    Int16 Normal = 0;
+    Int16 Bold = 0;
+    Int16 Italic = 0;
+    Int16 Underline = 0;
+};
+
+struct FontRec : SlotHeader {
+    std::string Path;
+};
+
+// Music tracks and sound effects share one shape.
+struct SoundRec : SlotHeader {
+    std::string Path;
+    Int16 DefaultVolume = 0;
+    Int16 DefaultPriority = 0;
+    Int16 DefaultPan = 0;
+};
+using MusicRec = SoundRec;
+using SFXRec = SoundRec;
+
+// Frame entries and layers carry only the InUse flag.
+struct FrameRec {
+    bool InUse = false;
+    Int16 Frame = 0;
+};
+
+inline constexpr int SubSlots = 101;    // slots 0 to 100 of animations, frames and layers
+inline constexpr int SubListLimit = 100; // at most this many are listed
+
+struct AnimationRec : SlotHeader {
+    Int16 FrameCount = 0;
+    std::vector<FrameRec> Frames = std::vector<FrameRec>(SubSlots);
+    Int16 DelaysFrame = 0;
+    Int16 DelaysAnim = 0;
+    Int16 Repeat = 0;
+    Int16 Play = 0;
+    Int16 Direction = 0;
+    Int16 DefaultFrame = 0;
+};
+
+struct SpriteRec : SlotHeader {
+    std::string Image;
+    std::string CurrentAnim;
+    Int16 AnimCount = 0;
+    Int16 PositionX = 0;
+    Int16 PositionY = 0;
+    Int16 Visible = 0;
+    std::vector<AnimationRec> Animations = std::vector<AnimationRec>(SubSlots);
+};
+
+struct LayerRec {
+    bool InUse = false;
+    Int16 ObjectType = 0; // 1 text, 2 sprite, 3 image, 4 button, 5 music
+    std::string ObjectID;
+};
+
+struct SceneRec : SlotHeader {
+    Int16 LayerCount = 0;
+    Int16 ShowCursor = 0;
+    Int16 StopMusic = 0;
+    std::vector<LayerRec> Layers = std::vector<LayerRec>(SubSlots);
+};
+
+} // namespace mirelle

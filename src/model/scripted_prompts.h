@@ -1,0 +1,111 @@
+#pragma once
+// Prompts that answer from a script and record what was asked, for tests and for headless
+// callers that must never block on a person.
+
+#include "prompts.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace mirelle {
+
+class ScriptedPrompts final : public Prompts {
+public:
+    struct Asked {
+        std::string kind; // "question", "message", "open", "save", "name"
+        std::string text;
+        std::string title;
+        MessageIcon icon = MessageIcon::None;
+    };
+
+    // Snapshot of the progress window after each change, for checking the bar's steps.
+    struct ProgressEvent {
+        std::string caption;
+        std::string label;
+        int maximum = 0;
+        int value = 0;
+    };
+
+    // Scripted answers, consumed in order. An empty script answers No / cancel.
+    std::deque<bool> yesNo;
+    std::deque<std::optional<std::string>> files;
+    std::deque<std::optional<std::string>> names;
+
+    std::vector<Asked> asked;
+    std::vector<ProgressEvent> progress;
+    int openProgressWindows = 0;
+
+    bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override
+    {
+        asked.push_back({"question", text, title, icon});
+        if (yesNo.empty())
+            return false;
+        const bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
+    }
+
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override
+    {
+        asked.push_back({"message", text, title, icon});
+    }
+
+    std::optional<std::string> chooseOpenFile(const FileChoice& c) override
+    {
+        asked.push_back({"open", c.proposedName, c.filter, MessageIcon::None});
+        return take(files);
+    }
+
+    std::optional<std::string> chooseSaveFile(const FileChoice& c) override
+    {
+        asked.push_back({"save", c.proposedName, c.filter, MessageIcon::None});
+        return take(files);
+    }
+
+    std::optional<std::string> askProjectName(const std::string& proposed) override
+    {
+        asked.push_back({"name", proposed, "Data Project Name", MessageIcon::None});
+        return take(names);
+    }
+
+    std::unique_ptr<Progress> openProgress(const std::string& caption) override
+    {
+        return std::make_unique<Recorder>(*this, caption);
+    }
+
+private:
+    static std::optional<std::string> take(std::deque<std::optional<std::string>>& q)
+    {
+        if (q.empty())
+            return std::nullopt;
+        auto v = q.front();
+        q.pop_front();
+        return v;
+    }
+
+    class Recorder final : public Progress {
+    public:
+        Recorder(ScriptedPrompts& owner, const std::string& caption)
+            : owner_(owner)
+        {
+            state_.caption = caption;
+            ++owner_.openProgressWindows;
+            record();
+        }
+        ~Recorder() override { --owner_.openProgressWindows; }
+        void setCaption(const std::string& c) override { state_.caption = c, record(); }
+        void setLabel(const std::string& l) override { state_.label = l, record(); }
+        void setMaximum(int m) override { state_.maximum = m, record(); }
+        void setValue(int v) override { state_.value = v, record(); }
+        int value() const override { return state_.value; }
+        int maximum() const override { return state_.maximum; }
+
+    private:
+        void record() { owner_.progress.push_back(state_); }
+        ScriptedPrompts& owner_;
+        ProgressEvent state_;
+    };
+};
+
+} // namespace mirelle

@@ -1,0 +1,83 @@
+#pragma once
+// Application and log settings of one project, fields in their declared order.
+
+#include "records.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace mirelle {
+
+struct AppSettingsRec {
+    Int16 ScreenPropsWidth = 0;
+    Int16 ScreenPropsHeight = 0;
+    Int16 ScreenPropsBPP = 0;
+    Int16 SplashScreenWidth = 0;
+    Int16 SplashScreenHeight = 0;
+    Int16 SplashScreenBPP = 0;
+    Int16 ScreenType = 0; // 1 fullscreen, 2 windowed
+    Int16 SplashTimer = 0;
+    Int16 ScreenFPS = 0;
+    Int32 SoundMix = 0; // the one 32-bit integer of a project
+    Int16 SoundChannels = 0;
+    Int16 SplashImagePropsRed = 0;
+    Int16 SplashImagePropsGreen = 0;
+    Int16 SplashImagePropsBlue = 0;
+    Int16 Log = 0;
+    Int16 Splash = 0;
+    std::string WindowPropsCaption;
+    std::string WindowPropsIcon;
+    std::string SplashImagePropsPath;
+    std::string LogPath;
+    Int16 ScreenEngineUse = 0;
+    std::string RootFolder;
+};
+
+struct CustomFilterRec {
+    bool InUse = false;
+    std::string Name;
+};
+
+inline constexpr int TypeFilterSize = 7;
+inline constexpr int FileFilterSize = 11;
+inline constexpr int CustomFilterSlots = 51;  // slots 0 to 50
+inline constexpr int CustomFilterLimit = 50;  // so one slot is always free
+
+struct LogSettingsRec {
+    Int16 CustomFilterCount = 0;
+    Int16 TypeFilterCount = 0;
+    Int16 FileFilterCount = 0;
+    std::array<Int16, TypeFilterSize> TypeFilter{};
+    std::array<Int16, FileFilterSize> FileFilter{};
+    std::vector<CustomFilterRec> CustomFilter = std::vector<CustomFilterRec>(CustomFilterSlots);
+};
+
+// Message prefixes that log.cfg writes for each ticked type filter; each ends with a blank.
+inline const std::array<std::string, TypeFilterSize> LogTypePrefixes = {
+    "Application: ",   "System: ",         "@App Status: ", "@System Status: ",
+    "&App Status: ",   "&System Status: ", "!DEBUG!: ",
+};
+
+// Captions of the type filter check boxes, by index.
+inline const std::array<std::string, TypeFilterSize> LogTypeCaptions = {
+    "ERR_OK_APP",     "ERR_OK_SYS",     "ERR_STATUS_APP", "ERR_STATUS_SYS",
+    "ERR_COMMON_APP", "ERR_COMMON_SYS", "ERR_DEBUG",
+};
+
+// Source file names under which the engine reports each module's messages, by index.
+inline const std::array<std::string, FileFilterSize> EngineSourceFiles = {
+    "CVNApplication.cpp", "CVNButtonManager.cpp", "CVNCursorManager.cpp",
+    "CVNImageManager.cpp", "CVNSceneManager.cpp", "CVNSoundManager.cpp",
+    "CVNSpriteManager.cpp", "CVNTextManager.cpp", "CVNTileManager.cpp",
+    "CVNTimerManager.cpp", "CVNVideo.cpp",
+};
+
+// Captions of the file filter check boxes, naming the engine modules in index order.
+inline const std::array<std::string, FileFilterSize> EngineModuleCaptions = {
+    "Application",    "Button Manager", "Cursor Manager", "Image Manager",
+    "Scene Manager",  "Sound Manager",  "Sprite Manager", "Text Manager",
+    "Tile Manager",   "Timer Manager",  "Video",
+};
+
+} // namespace mirelle

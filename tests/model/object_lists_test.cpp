@@ -1,0 +1,97 @@
+#include "model/defaults.h"
+#include "model/number_form.h"
+#include "model/object_lists.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirelle;
+
+TEST(NumberForm, EngineFormHasLeadingBlankForZeroAndPositive)
+{
+    EXPECT_EQ(numberForm(0), " 0");
+    EXPECT_EQ(numberForm(640), " 640");
+    EXPECT_EQ(numberForm(-1), "-1");
+    EXPECT_EQ(numberForm(-32768), "-32768");
+    EXPECT_EQ(plainForm(5), "5");
+    EXPECT_EQ(plainForm(-5), "-5");
+}
+
+TEST(ObjectLists, RemovedSlotIsReusedAndEntryAppendedAtEnd)
+{
+    Project p;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(addNewObject(p, Category::Buttons));
+    EXPECT_EQ(removeEntry(p, Category::Buttons, 0), 0);
+    const auto pos = addNewObject(p, Category::Buttons);
+    ASSERT_EQ(pos, 2);
+    const ObjectList expected = {{"New_Object1", 1}, {"New_Object2", 2}, {"New_Object3", 0}};
+    EXPECT_EQ(p.list(Category::Buttons), expected);
+}
+
+TEST(ObjectLists, RemoveSelectsFollowingOrNewLastEntry)
+{
+    Project p;
+    for (int i = 0; i < 5; ++i)
+        addNewObject(p, Category::Images);
+    EXPECT_EQ(removeEntry(p, Category::Images, 1), 1);
+    EXPECT_EQ(removeEntry(p, Category::Images, 3), 2);
+    Project one;
+    addNewObject(one, Category::Fonts);
+    EXPECT_EQ(removeEntry(one, Category::Fonts, 0), std::nullopt);
+}
+
+TEST(ObjectLists, CapacityIsCountedOnTheList)
+{
+    for (const Category c : AllCategories) {
+        Project p;
+        for (int i = 0; i < capacityOf(c); ++i)
+            ASSERT_TRUE(addNewObject(p, c)) << tabOf(c);
+        EXPECT_FALSE(addNewObject(p, c)) << tabOf(c);
+        EXPECT_EQ(static_cast<int>(p.list(c).size()), capacityOf(c));
+    }
+}
+
+TEST(ObjectLists, DropUnopenedRemovesClaimsAndNewAnimations)
+{
+    Project p;
+    addNewObject(p, Category::Buttons);
+    addNewObject(p, Category::Buttons);
+    addNewObject(p, Category::Buttons);
+    openForEditing(p, Category::Buttons, 1);
+    addNewObject(p, Category::Sprites);
+    openForEditing(p, Category::Sprites, 0);
+    SpriteRec& s = p.Sprites[0];
+    s.Animations[0].IsNew = true;
+    s.Animations[1].IsNew = true;
+    openForEditing(s.Animations[1]);
+    s.AnimCount = 2;
+
+    dropUnopenedObjects(p);
+
+    const ObjectList buttons = {{"New_Object1", 1}};
+    EXPECT_EQ(p.list(Category::Buttons), buttons);
+    EXPECT_FALSE(p.Buttons[0].IsNew);
+    EXPECT_FALSE(p.Buttons[0].InUse);
+    EXPECT_EQ(s.AnimCount, 1);
+    EXPECT_FALSE(s.Animations[0].IsNew);
+    EXPECT_TRUE(s.Animations[1].InUse);
+}
+
+TEST(InitData, FreesEverySlotButKeepsTexts)
+{
+    Project p;
+    addNewObject(p, Category::Buttons);
+    openForEditing(p, Category::Buttons, 0);
+    p.Buttons[0].Caption = "kept";
+    p.Scenes[3].Layers[7].InUse = true;
+    p.Sprites[2].Animations[4].Frames[9].InUse = true;
+    p.LogSettings.TypeFilter[2] = 1;
+    p.LogSettings.CustomFilter[5].InUse = true;
+    InitData(p);
+    EXPECT_FALSE(p.Buttons[0].InUse);
+    EXPECT_EQ(p.Buttons[0].Caption, "kept");
+    EXPECT_FALSE(p.Scenes[3].Layers[7].InUse);
+    EXPECT_FALSE(p.Sprites[2].Animations[4].Frames[9].InUse);
+    EXPECT_EQ(p.LogSettings.TypeFilter[2], 0);
+    EXPECT_FALSE(p.LogSettings.CustomFilter[5].InUse);
+}
