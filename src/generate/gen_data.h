@@ -1,0 +1,2 @@
+#pragma once
+// Writes the eleven engine data files.

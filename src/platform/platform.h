@@ -1,0 +1,2 @@
+#pragma once
+// Qt implementations of the core's prompt and progress interfaces.

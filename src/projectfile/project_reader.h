@@ -1,0 +1,32 @@
+#pragma once
+// Reads a .dvb project file into a project.
+
+#include "model/project_model.h"
+#include "model/prompts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirelle {
+
+struct ReadError {
+    int line = 0;         // line (from 1) at which reading stopped
+    std::string expected; // what was expected there, e.g. "the number of button records"
+    std::string message() const; // "line 12: expected the number of button records"
+};
+
+enum class ReadStatus { Ok, Empty, Damaged };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Ok;
+    std::optional<ReadError> error; // set when Damaged
+};
+
+// Reads into a project whose tables InitData has emptied (or that is fresh) and appends every
+// record's ID to its category's list. On Damaged, what was read before the fault stays in the
+// project; the caller decides what to keep. With a progress display, sets the bar's maximum
+// (the nine counts plus 2), the "Loading ... Data..." labels and one step per record.
+ReadResult readProject(std::string_view bytes, Project& into, Progress* progress = nullptr);
+
+} // namespace mirelle

@@ -1,0 +1,2 @@
+#pragma once
+// The application property and log filter dialogs.
