@@ -14,15 +14,15 @@ namespace {
 
 constexpr std::size_t ChunkSize = 1 << 20;
 
-std::string reasonOf(int err) { return std::strerror(err); }
+std::string reasonOf(int err) {
+    return std::strerror(err);
+}
 
-int injected(const FaultHook& fault, WriteStage stage, int chunk)
-{
+int injected(const FaultHook& fault, WriteStage stage, int chunk) {
     return fault ? fault(stage, chunk) : 0;
 }
 
-std::string folderOf(const std::string& path)
-{
+std::string folderOf(const std::string& path) {
     const auto cut = path.find_last_of('/');
     return cut == std::string::npos ? std::string(".") : path.substr(0, cut + 1);
 }
@@ -30,8 +30,7 @@ std::string folderOf(const std::string& path)
 } // namespace
 
 std::optional<FileError> writeFileSafely(const std::string& path, std::string_view bytes,
-                                         const FaultHook& fault)
-{
+                                         const FaultHook& fault) {
     std::string tmpl = folderOf(path);
     if (tmpl.back() != '/')
         tmpl += '/';
@@ -95,8 +94,7 @@ std::optional<FileError> writeFileSafely(const std::string& path, std::string_vi
     return std::nullopt;
 }
 
-ReadFileResult readWholeFile(const std::string& path)
-{
+ReadFileResult readWholeFile(const std::string& path) {
     ReadFileResult result;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

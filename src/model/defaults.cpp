@@ -2,8 +2,7 @@
 
 namespace mirelle {
 
-void writeDefaults(ButtonRec& r)
-{
+void writeDefaults(ButtonRec& r) {
     r.X = 0;
     r.Y = 0;
     r.Cursor = "null";
@@ -29,8 +28,7 @@ void writeDefaults(ButtonRec& r)
     r.SoundDisabled = "null";
 }
 
-void writeDefaults(ImageRec& r)
-{
+void writeDefaults(ImageRec& r) {
     r.Path = "null";
     r.Red = 0;
     r.Green = 0;
@@ -44,14 +42,12 @@ void writeDefaults(ImageRec& r)
     r.Alpha = 255;
 }
 
-void writeDefaults(CursorRec& r)
-{
+void writeDefaults(CursorRec& r) {
     r.Image.clear();
     r.Orient = 1;
 }
 
-void writeDefaults(TextRec& r)
-{
+void writeDefaults(TextRec& r) {
     r.Content.clear();
     r.FontID = "null";
     r.Select = "null";
@@ -73,18 +69,18 @@ void writeDefaults(TextRec& r)
     r.Underline = 0;
 }
 
-void writeDefaults(FontRec& r) { r.Path = "null"; }
+void writeDefaults(FontRec& r) {
+    r.Path = "null";
+}
 
-void writeDefaults(SoundRec& r)
-{
+void writeDefaults(SoundRec& r) {
     r.Path = "null";
     r.DefaultVolume = 0;
     r.DefaultPriority = 0;
     r.DefaultPan = 0;
 }
 
-void writeDefaults(SpriteRec& r)
-{
+void writeDefaults(SpriteRec& r) {
     r.Image = "null";
     r.CurrentAnim = "null";
     r.AnimCount = 0;
@@ -97,8 +93,7 @@ void writeDefaults(SpriteRec& r)
     }
 }
 
-void writeDefaults(AnimationRec& r)
-{
+void writeDefaults(AnimationRec& r) {
     r.FrameCount = 0;
     for (auto& f : r.Frames)
         f.InUse = false;
@@ -110,8 +105,7 @@ void writeDefaults(AnimationRec& r)
     r.DefaultFrame = -1;
 }
 
-void writeDefaults(SceneRec& r)
-{
+void writeDefaults(SceneRec& r) {
     r.LayerCount = 0;
     r.ShowCursor = 1;
     r.StopMusic = 1;
@@ -121,8 +115,7 @@ void writeDefaults(SceneRec& r)
 
 namespace {
 
-template <class Rec> bool openRecord(Rec& r)
-{
+template <class Rec> bool openRecord(Rec& r) {
     if (!r.IsNew)
         return false;
     writeDefaults(r);
@@ -134,22 +127,32 @@ template <class Rec> bool openRecord(Rec& r)
 
 } // namespace
 
-bool openForEditing(Project& p, Category c, int slot)
-{
+bool openForEditing(Project& p, Category c, int slot) {
     switch (c) {
-    case Category::Buttons: return openRecord(p.Buttons.at(slot));
-    case Category::Cursors: return openRecord(p.Cursors.at(slot));
-    case Category::Images: return openRecord(p.Images.at(slot));
-    case Category::Texts: return openRecord(p.Texts.at(slot));
-    case Category::Fonts: return openRecord(p.Fonts.at(slot));
-    case Category::Music: return openRecord(p.Music.at(slot));
-    case Category::SFX: return openRecord(p.SFX.at(slot));
-    case Category::Sprites: return openRecord(p.Sprites.at(slot));
-    case Category::Scenes: return openRecord(p.Scenes.at(slot));
+    case Category::Buttons:
+        return openRecord(p.Buttons.at(slot));
+    case Category::Cursors:
+        return openRecord(p.Cursors.at(slot));
+    case Category::Images:
+        return openRecord(p.Images.at(slot));
+    case Category::Texts:
+        return openRecord(p.Texts.at(slot));
+    case Category::Fonts:
+        return openRecord(p.Fonts.at(slot));
+    case Category::Music:
+        return openRecord(p.Music.at(slot));
+    case Category::SFX:
+        return openRecord(p.SFX.at(slot));
+    case Category::Sprites:
+        return openRecord(p.Sprites.at(slot));
+    case Category::Scenes:
+        return openRecord(p.Scenes.at(slot));
     }
     return false;
 }
 
-bool openForEditing(AnimationRec& anim) { return openRecord(anim); }
+bool openForEditing(AnimationRec& anim) {
+    return openRecord(anim);
+}
 
 } // namespace mirelle

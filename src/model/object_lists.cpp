@@ -4,8 +4,7 @@
 
 namespace mirelle {
 
-std::optional<int> claimFreeSlot(Project& p, Category c)
-{
+std::optional<int> claimFreeSlot(Project& p, Category c) {
     if (static_cast<int>(p.list(c).size()) >= capacityOf(c))
         return std::nullopt;
     for (int slot = 0; slot < slotsOf(c); ++slot) {
@@ -18,8 +17,7 @@ std::optional<int> claimFreeSlot(Project& p, Category c)
     return std::nullopt;
 }
 
-std::optional<int> addNewObject(Project& p, Category c)
-{
+std::optional<int> addNewObject(Project& p, Category c) {
     const auto slot = claimFreeSlot(p, c);
     if (!slot)
         return std::nullopt;
@@ -28,13 +26,11 @@ std::optional<int> addNewObject(Project& p, Category c)
     return static_cast<int>(p.list(c).size()) - 1;
 }
 
-void appendEntry(Project& p, Category c, std::string text, int slot)
-{
+void appendEntry(Project& p, Category c, std::string text, int slot) {
     p.list(c).push_back({std::move(text), slot});
 }
 
-std::optional<int> removeEntry(Project& p, Category c, int position)
-{
+std::optional<int> removeEntry(Project& p, Category c, int position) {
     auto& list = p.list(c);
     if (position < 0 || position >= static_cast<int>(list.size()))
         return list.empty() ? std::nullopt : std::optional<int>(0);
@@ -47,13 +43,11 @@ std::optional<int> removeEntry(Project& p, Category c, int position)
     return position < static_cast<int>(list.size()) ? position : position - 1;
 }
 
-void renameEntry(Project& p, Category c, int position, std::string text)
-{
+void renameEntry(Project& p, Category c, int position, std::string text) {
     p.list(c).at(position).text = std::move(text);
 }
 
-void dropUnopenedObjects(Project& p)
-{
+void dropUnopenedObjects(Project& p) {
     for (const Category c : AllCategories) {
         auto& list = p.list(c);
         for (std::size_t i = 0; i < list.size();) {

@@ -4,24 +4,31 @@ namespace mirelle {
 
 namespace {
 
-template <class P, class F> decltype(auto) visitTable(P& p, Category c, F&& f)
-{
+template <class P, class F> decltype(auto) visitTable(P& p, Category c, F&& f) {
     switch (c) {
-    case Category::Buttons: return f(p.Buttons);
-    case Category::Cursors: return f(p.Cursors);
-    case Category::Images: return f(p.Images);
-    case Category::Texts: return f(p.Texts);
-    case Category::Fonts: return f(p.Fonts);
-    case Category::Music: return f(p.Music);
-    case Category::SFX: return f(p.SFX);
-    case Category::Sprites: return f(p.Sprites);
-    case Category::Scenes: return f(p.Scenes);
+    case Category::Buttons:
+        return f(p.Buttons);
+    case Category::Cursors:
+        return f(p.Cursors);
+    case Category::Images:
+        return f(p.Images);
+    case Category::Texts:
+        return f(p.Texts);
+    case Category::Fonts:
+        return f(p.Fonts);
+    case Category::Music:
+        return f(p.Music);
+    case Category::SFX:
+        return f(p.SFX);
+    case Category::Sprites:
+        return f(p.Sprites);
+    case Category::Scenes:
+        return f(p.Scenes);
     }
     return f(p.Buttons);
 }
 
-template <class Table> void clearFlags(Table& t)
-{
+template <class Table> void clearFlags(Table& t) {
     for (auto& r : t) {
         r.IsNew = false;
         r.InUse = false;
@@ -30,18 +37,15 @@ template <class Table> void clearFlags(Table& t)
 
 } // namespace
 
-SlotHeader& headerOf(Project& p, Category c, int slot)
-{
+SlotHeader& headerOf(Project& p, Category c, int slot) {
     return visitTable(p, c, [slot](auto& t) -> SlotHeader& { return t.at(slot); });
 }
 
-const SlotHeader& headerOf(const Project& p, Category c, int slot)
-{
+const SlotHeader& headerOf(const Project& p, Category c, int slot) {
     return visitTable(p, c, [slot](const auto& t) -> const SlotHeader& { return t.at(slot); });
 }
 
-void InitData(Project& p)
-{
+void InitData(Project& p) {
     clearFlags(p.Buttons);
     for (auto& s : p.Sprites) {
         s.IsNew = false;
@@ -75,8 +79,7 @@ void InitData(Project& p)
         f.InUse = false;
 }
 
-void resetAppSettingsForNew(AppSettingsRec& a)
-{
+void resetAppSettingsForNew(AppSettingsRec& a) {
     a.WindowPropsCaption = "CVN Application";
     a.WindowPropsIcon = "null";
     a.LogPath = "null";

@@ -111,7 +111,7 @@ struct FrameRec {
     Int16 Frame = 0;
 };
 
-inline constexpr int SubSlots = 101;    // slots 0 to 100 of animations, frames and layers
+inline constexpr int SubSlots = 101;     // slots 0 to 100 of animations, frames and layers
 inline constexpr int SubListLimit = 100; // at most this many are listed
 
 struct AnimationRec : SlotHeader {

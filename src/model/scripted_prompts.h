@@ -36,8 +36,7 @@ public:
     std::vector<ProgressEvent> progress;
     int openProgressWindows = 0;
 
-    bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override
-    {
+    bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override {
         asked.push_back({"question", text, title, icon});
         if (yesNo.empty())
             return false;
@@ -46,37 +45,31 @@ public:
         return answer;
     }
 
-    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override
-    {
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
         asked.push_back({"message", text, title, icon});
     }
 
-    std::optional<std::string> chooseOpenFile(const FileChoice& c) override
-    {
+    std::optional<std::string> chooseOpenFile(const FileChoice& c) override {
         asked.push_back({"open", c.proposedName, c.filter, MessageIcon::None});
         return take(files);
     }
 
-    std::optional<std::string> chooseSaveFile(const FileChoice& c) override
-    {
+    std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
         asked.push_back({"save", c.proposedName, c.filter, MessageIcon::None});
         return take(files);
     }
 
-    std::optional<std::string> askProjectName(const std::string& proposed) override
-    {
+    std::optional<std::string> askProjectName(const std::string& proposed) override {
         asked.push_back({"name", proposed, "Data Project Name", MessageIcon::None});
         return take(names);
     }
 
-    std::unique_ptr<Progress> openProgress(const std::string& caption) override
-    {
+    std::unique_ptr<Progress> openProgress(const std::string& caption) override {
         return std::make_unique<Recorder>(*this, caption);
     }
 
 private:
-    static std::optional<std::string> take(std::deque<std::optional<std::string>>& q)
-    {
+    static std::optional<std::string> take(std::deque<std::optional<std::string>>& q) {
         if (q.empty())
             return std::nullopt;
         auto v = q.front();
@@ -87,8 +80,7 @@ private:
     class Recorder final : public Progress {
     public:
         Recorder(ScriptedPrompts& owner, const std::string& caption)
-            : owner_(owner)
-        {
+            : owner_(owner) {
             state_.caption = caption;
             ++owner_.openProgressWindows;
             record();

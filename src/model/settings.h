@@ -41,8 +41,8 @@ struct CustomFilterRec {
 
 inline constexpr int TypeFilterSize = 7;
 inline constexpr int FileFilterSize = 11;
-inline constexpr int CustomFilterSlots = 51;  // slots 0 to 50
-inline constexpr int CustomFilterLimit = 50;  // so one slot is always free
+inline constexpr int CustomFilterSlots = 51; // slots 0 to 50
+inline constexpr int CustomFilterLimit = 50; // so one slot is always free
 
 struct LogSettingsRec {
     Int16 CustomFilterCount = 0;
@@ -55,8 +55,8 @@ struct LogSettingsRec {
 
 // Message prefixes that log.cfg writes for each ticked type filter; each ends with a blank.
 inline const std::array<std::string, TypeFilterSize> LogTypePrefixes = {
-    "Application: ",   "System: ",         "@App Status: ", "@System Status: ",
-    "&App Status: ",   "&System Status: ", "!DEBUG!: ",
+    "Application: ", "System: ",         "@App Status: ", "@System Status: ",
+    "&App Status: ", "&System Status: ", "!DEBUG!: ",
 };
 
 // Captions of the type filter check boxes, by index.
@@ -67,17 +67,16 @@ inline const std::array<std::string, TypeFilterSize> LogTypeCaptions = {
 
 // Source file names under which the engine reports each module's messages, by index.
 inline const std::array<std::string, FileFilterSize> EngineSourceFiles = {
-    "CVNApplication.cpp", "CVNButtonManager.cpp", "CVNCursorManager.cpp",
-    "CVNImageManager.cpp", "CVNSceneManager.cpp", "CVNSoundManager.cpp",
-    "CVNSpriteManager.cpp", "CVNTextManager.cpp", "CVNTileManager.cpp",
-    "CVNTimerManager.cpp", "CVNVideo.cpp",
+    "CVNApplication.cpp",  "CVNButtonManager.cpp", "CVNCursorManager.cpp", "CVNImageManager.cpp",
+    "CVNSceneManager.cpp", "CVNSoundManager.cpp",  "CVNSpriteManager.cpp", "CVNTextManager.cpp",
+    "CVNTileManager.cpp",  "CVNTimerManager.cpp",  "CVNVideo.cpp",
 };
 
 // Captions of the file filter check boxes, naming the engine modules in index order.
 inline const std::array<std::string, FileFilterSize> EngineModuleCaptions = {
-    "Application",    "Button Manager", "Cursor Manager", "Image Manager",
-    "Scene Manager",  "Sound Manager",  "Sprite Manager", "Text Manager",
-    "Tile Manager",   "Timer Manager",  "Video",
+    "Application",   "Button Manager", "Cursor Manager", "Image Manager",
+    "Scene Manager", "Sound Manager",  "Sprite Manager", "Text Manager",
+    "Tile Manager",  "Timer Manager",  "Video",
 };
 
 } // namespace mirelle

@@ -1,0 +1,31 @@
+#pragma once
+// The one conversion between the model's 8-bit texts and what the widgets show.
+
+#include <QString>
+#include <QValidator>
+#include <optional>
+#include <string>
+
+namespace mirelle {
+
+QString toDisplay(const std::string& bytes);
+
+// nullopt when the text holds a character the files cannot store.
+std::optional<std::string> fromDisplay(const QString& text);
+
+// Whether every character of the text can be stored (and, unless allowed, none is a quote).
+bool isStorable(const QString& text, bool allowQuote = false);
+
+// Refuses, as it is typed, any character the files cannot hold and the double quote, which
+// the project file cannot carry inside a text.
+class StorableTextValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit StorableTextValidator(QObject* parent = nullptr, bool allowQuote = false);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    bool allowQuote_;
+};
+
+} // namespace mirelle
