@@ -1,2 +1,0 @@
-#pragma once
-// Qt implementations of the core's prompt and progress interfaces.

@@ -1,0 +1,90 @@
+#include "progress_window.h"
+
+#include "text_conversion.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace mirelle {
+
+namespace {
+
+// Repainting more often than this would cost more than the work it shows.
+constexpr qint64 RepaintIntervalMs = 50;
+
+} // namespace
+
+ProgressWindow::ProgressWindow(const QString& caption, QWidget* parent)
+    : QDialog(parent)
+    , label_(new QLabel(this))
+    , bar_(new QProgressBar(this)) {
+    setObjectName("frmProgress");
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    label_->setObjectName("lblProgress");
+    label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M'))));
+    bar_->setObjectName("prbProgress");
+    bar_->setTextVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(bar_);
+    showBar();
+    show();
+    repaintNow(true);
+}
+
+void ProgressWindow::setCaption(const std::string& caption) {
+    setWindowTitle(toDisplay(caption));
+    repaintNow(true);
+}
+
+void ProgressWindow::setLabel(const std::string& label) {
+    label_->setText(toDisplay(label));
+    repaintNow(true);
+}
+
+void ProgressWindow::setMaximum(int maximum) {
+    maximum_ = maximum;
+    showBar();
+    repaintNow(false);
+}
+
+void ProgressWindow::setValue(int value) {
+    value_ = value;
+    showBar();
+    repaintNow(false);
+}
+
+void ProgressWindow::showBar() {
+    // The bar refuses values outside its range; the command's own numbers are kept above.
+    const int top = std::max(maximum_, 1);
+    bar_->setRange(0, top);
+    bar_->setValue(std::clamp(value_, 0, top));
+}
+
+void ProgressWindow::repaintNow(bool force) {
+    if (!force && sinceRepaint_.isValid() && sinceRepaint_.elapsed() < RepaintIntervalMs)
+        return;
+    sinceRepaint_.start();
+    ++repaints_;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+    // The command ends the window; the user cannot break it off halfway.
+    event->ignore();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace mirelle

@@ -1,0 +1,100 @@
+#include "qt_prompts.h"
+
+#include "file_filter.h"
+#include "progress_window.h"
+#include "project_name_dialog.h"
+#include "text_conversion.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace mirelle {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int runMessageBox(QWidget* parent, const std::string& text, const std::string& title,
+                  MessageIcon icon, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(qtIcon(icon), toDisplay(title), toDisplay(text), buttons, parent);
+    box.setObjectName("msgBox");
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec();
+}
+
+// File names are kept in the file system's own bytes, so that they open again as chosen.
+std::optional<std::string> runFileDialog(QWidget* parent, const FileChoice& choice, bool save) {
+    const QtFileFilter filter = toQtFileFilter(choice.filter);
+    QFileDialog dialog(parent);
+    dialog.setObjectName("cdcFile");
+    dialog.setNameFilter(filter.filters);
+    dialog.setDefaultSuffix(filter.defaultSuffix);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!choice.proposedName.empty())
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(choice.proposedName)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+} // namespace
+
+QtPrompts::QtPrompts(QWidget* parent)
+    : parent_(parent) {}
+
+QWidget* QtPrompts::parent() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return parent_ ? parent_.data() : QApplication::activeWindow();
+}
+
+bool QtPrompts::askYesNo(const std::string& text, const std::string& title, MessageIcon icon) {
+    return runMessageBox(parent(), text, title, icon, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtPrompts::showMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+    runMessageBox(parent(), text, title, icon, QMessageBox::Ok);
+}
+
+std::optional<std::string> QtPrompts::chooseOpenFile(const FileChoice& choice) {
+    return runFileDialog(parent(), choice, false);
+}
+
+std::optional<std::string> QtPrompts::chooseSaveFile(const FileChoice& choice) {
+    return runFileDialog(parent(), choice, true);
+}
+
+std::optional<std::string> QtPrompts::askProjectName(const std::string& proposed) {
+    ProjectNameDialog dialog(proposed, parent());
+    dialog.exec();
+    return dialog.acceptedName();
+}
+
+std::unique_ptr<Progress> QtPrompts::openProgress(const std::string& caption) {
+    return std::make_unique<ProgressWindow>(toDisplay(caption), parent());
+}
+
+} // namespace mirelle

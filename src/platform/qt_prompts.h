@@ -1,0 +1,29 @@
+#pragma once
+// The core's prompts as Qt dialogs: message boxes, the common open and save file dialogs,
+// the project-name dialog and the progress window, all owned by one parent window.
+
+#include "model/prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace mirelle {
+
+class QtPrompts final : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr);
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
+
+    bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
+    std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
+    std::optional<std::string> askProjectName(const std::string& proposed) override;
+    std::unique_ptr<Progress> openProgress(const std::string& caption) override;
+
+private:
+    QWidget* parent() const;
+    QPointer<QWidget> parent_;
+};
+
+} // namespace mirelle

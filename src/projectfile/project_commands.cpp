@@ -1,0 +1,209 @@
+#include "project_commands.h"
+
+#include "fileio/safe_file.h"
+#include "model/object_lists.h"
+#include "project_reader.h"
+#include "project_writer.h"
+
+#include <utility>
+
+namespace mirelle {
+
+namespace {
+
+constexpr const char* RemovalQuestion =
+    "Any new objects not opened in an editor window will be removed. Continue?";
+
+void clearLists(Project& p) {
+    for (auto& list : p.Lists)
+        list.clear();
+}
+
+std::string fileNameOf(const std::string& path) {
+    const auto cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+void reportLoadError(Prompts& prompts, const std::string& text) {
+    prompts.showMessage(text, "Load Error", MessageIcon::Exclamation);
+}
+
+} // namespace
+
+WindowUpdate& WindowUpdate::operator|=(const WindowUpdate& o) {
+    enableSave |= o.enableSave;
+    enableSaveAs |= o.enableSaveAs;
+    enableGenDataAs |= o.enableGenDataAs;
+    showProjectPages |= o.showProjectPages;
+    captionChanged |= o.captionChanged;
+    listsChanged |= o.listsChanged;
+    selectFirstTab |= o.selectFirstTab;
+    updateAppStats |= o.updateAppStats;
+    rootFolderChanged |= o.rootFolderChanged;
+    saveFailed |= o.saveFailed;
+    return *this;
+}
+
+std::string windowCaption(const Project& p) {
+    return p.ProjectOpen ? "Mirelle - " + p.ProjectName : "Mirelle";
+}
+
+SaveOutcome saveProject(Project& p, Prompts& prompts, WindowUpdate& update) {
+    if (!prompts.askYesNo(RemovalQuestion, "Warning!", MessageIcon::Question))
+        return SaveOutcome::Declined;
+
+    std::optional<FileError> error;
+    {
+        auto progress = prompts.openProgress("Saving Data...");
+        progress->setLabel("Removing New Objects...");
+        dropUnopenedObjects(p);
+        update.listsChanged = true;
+        error = writeProjectFile(p, p.ProjectPath, progress.get());
+        if (!error)
+            progress->setValue(progress->maximum());
+    } // the progress window closes before any message appears
+
+    if (error) {
+        update.saveFailed = true;
+        prompts.showMessage("Could not save the project to " + error->path + ": " + error->reason +
+                                "\nThe file on disk was not changed.",
+                            "Save Error", MessageIcon::Critical);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Written;
+}
+
+WindowUpdate saveProjectAs(Project& p, Prompts& prompts) {
+    WindowUpdate update;
+    const auto path = prompts.chooseSaveFile({ProjectFileFilter, p.ProjectName + ".dvb"});
+    if (!path)
+        return update;
+    std::string previous = std::exchange(p.ProjectPath, *path);
+    if (saveProject(p, prompts, update) == SaveOutcome::Failed) {
+        // The project is not tied to a file it could not write.
+        p.ProjectPath = std::move(previous);
+        return update;
+    }
+    update.enableSave = true;
+    return update;
+}
+
+WindowUpdate saveCommand(Project& p, Prompts& prompts) {
+    if (p.ProjectPath.empty())
+        return saveProjectAs(p, prompts);
+    WindowUpdate update;
+    saveProject(p, prompts, update);
+    return update;
+}
+
+WindowUpdate newProject(Project& p, Prompts& prompts) {
+    WindowUpdate update;
+    if (p.ProjectOpen && prompts.askYesNo("Save your data? Any unsaved data will be lost!",
+                                          "Save Data", MessageIcon::Question)) {
+        if (!p.ProjectPath.empty())
+            saveProject(p, prompts, update);
+        else
+            update |= saveProjectAs(p, prompts);
+    }
+
+    const auto name = prompts.askProjectName("My Project");
+    if (!name || name->empty())
+        return update;
+
+    p.ProjectName = *name;
+    p.ProjectPath.clear();
+    p.ProjectOpen = true;
+    p.NewObjectCounter = 0;
+    resetAppSettingsForNew(p.AppSettings);
+    InitData(p);
+    clearLists(p);
+
+    update.enableSaveAs = true;
+    update.enableGenDataAs = true;
+    update.showProjectPages = true;
+    update.captionChanged = true;
+    update.listsChanged = true;
+    update.selectFirstTab = true;
+    update.updateAppStats = true;
+    return update;
+}
+
+WindowUpdate openProject(Project& p, Prompts& prompts) {
+    const auto path = prompts.chooseOpenFile({ProjectFileFilter, ""});
+    if (!path)
+        return {};
+    return openProjectFile(p, prompts, *path);
+}
+
+WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& path) {
+    WindowUpdate update;
+    const ReadFileResult file = readWholeFile(path);
+    if (file.error) {
+        reportLoadError(prompts, "Could not load data - " + file.error->message());
+        return update;
+    }
+    if (file.bytes.empty()) {
+        reportLoadError(prompts, "Could not load data - file empty!");
+        return update;
+    }
+
+    // Read aside, so that a damaged file leaves the open project untouched. The copy keeps
+    // the old slot contents that a record line does not carry, as reading in place would.
+    Project loaded = p;
+    ReadResult result;
+    {
+        auto progress = prompts.openProgress("Loading Data...");
+        if (p.ProjectOpen)
+            progress->setLabel("Preparing to load data...");
+        InitData(loaded);
+        clearLists(loaded);
+        result = readProject(file.bytes, loaded, progress.get());
+        if (result.status == ReadStatus::Ok)
+            progress->setValue(progress->maximum());
+    }
+
+    if (result.status == ReadStatus::Empty) {
+        reportLoadError(prompts, "Could not load data - file empty!");
+        return update;
+    }
+    if (result.status == ReadStatus::Damaged) {
+        const std::string where =
+            result.error ? result.error->message() : std::string("an unreadable field");
+        reportLoadError(prompts, "Could not load data - " + fileNameOf(path) +
+                                     " is damaged. Reading stopped at " + where +
+                                     ".\nThe open project was not changed.");
+        return update;
+    }
+
+    const bool wasOpen = p.ProjectOpen;
+    loaded.ProjectOpen = true;
+    // Save goes back to the file that was opened, not to wherever the file says it was saved
+    // last: a copied project must never overwrite its original.
+    loaded.ProjectPath = path;
+    p = std::move(loaded);
+
+    if (!wasOpen) {
+        update.enableSave = true;
+        update.enableSaveAs = true;
+        update.enableGenDataAs = true;
+        update.showProjectPages = true;
+    }
+    update.captionChanged = true;
+    update.listsChanged = true;
+    update.selectFirstTab = true;
+    update.updateAppStats = true;
+    update.rootFolderChanged = true;
+    return update;
+}
+
+WindowUpdate closeProject(Project& p, Prompts& prompts) {
+    WindowUpdate update;
+    if (p.ProjectPath.empty())
+        return update;
+    if (prompts.askYesNo("Would you like to save your project before exiting?", "Save Data",
+                         MessageIcon::Question))
+        saveProject(p, prompts, update);
+    return update;
+}
+
+} // namespace mirelle
