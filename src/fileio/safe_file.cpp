@@ -13,6 +13,7 @@ namespace mirelle {
 namespace {
 
 constexpr std::size_t ChunkSize = 1 << 20;
+constexpr std::size_t MaxTempStem = 200; // NAME_MAX is 255 on the usual file systems
 
 std::string reasonOf(int err) {
     return std::strerror(err);
@@ -31,11 +32,14 @@ std::string folderOf(const std::string& path) {
 
 std::optional<FileError> writeFileSafely(const std::string& path, std::string_view bytes,
                                          const FaultHook& fault) {
-    std::string tmpl = folderOf(path);
+    const std::string folder = folderOf(path);
+    std::string tmpl = folder;
     if (tmpl.back() != '/')
         tmpl += '/';
+    // The temporary name is the target's own with a dot before and a random suffix after; a
+    // long name is cut so that the temporary name still fits where the target's name fits.
     const auto slash = path.find_last_of('/');
-    tmpl += '.' + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+    tmpl += '.' + path.substr(slash == std::string::npos ? 0 : slash + 1, MaxTempStem) + ".XXXXXX";
 
     int err = injected(fault, WriteStage::Open, 0);
     int fd = -1;
@@ -77,8 +81,14 @@ std::optional<FileError> writeFileSafely(const std::string& path, std::string_vi
         mode = 0666 & ~mask;
     }
     ::fchmod(fd, mode);
+    // The bytes must be on the disk before the rename makes them the file: otherwise a crash
+    // right after the rename can leave an empty file where the old one was.
     if (const int e = injected(fault, WriteStage::Sync, 0))
         return fail(e);
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return fail(errno);
+    }
     if (::close(fd) != 0) {
         const int e = errno;
         ::unlink(tmpl.c_str());
@@ -90,6 +100,13 @@ std::optional<FileError> writeFileSafely(const std::string& path, std::string_vi
     if (err != 0) {
         ::unlink(tmpl.c_str());
         return FileError{path, reasonOf(err)};
+    }
+    // Make the rename itself durable; the file is already complete under its name, so a
+    // folder that cannot be synced is no reason to report a failure.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return std::nullopt;
 }
