@@ -1,13 +1,23 @@
+#include "platform/qt_prompts.h"
 #include "ui/main/main_window.h"
+#include "ui/main/start_arguments.h"
 
 #include <QApplication>
+#include <QTimer>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mirelle");
     QApplication::setApplicationVersion(MIRELLE_VERSION);
-    mirelle::MainWindow window;
+
+    mirelle::QtPrompts prompts;
+    mirelle::MainWindow window(prompts);
+    prompts.setParentWindow(&window);
     window.show();
+
+    // Once the window is up: open the project named on the command line, or say why not.
+    const mirelle::StartRequest start =
+        mirelle::parseStartArguments(QApplication::arguments().mid(1));
+    QTimer::singleShot(0, &window, [&] { mirelle::runStartRequest(window, prompts, start); });
     return QApplication::exec();
 }

@@ -1,19 +1,412 @@
 #include "main_window.h"
 
+#include "app_page.h"
+#include "model/object_lists.h"
+#include "object_page.h"
+#include "platform/text_conversion.h"
+#include "projectfile/project_commands.h"
+#include "ui/editors/editor_registry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 namespace mirelle {
 
-MainWindow::MainWindow(QWidget* parent)
+namespace {
+
+constexpr int FirstObjectTab = 2;
+constexpr int LastObjectTab = 10;
+
+bool isObjectTab(int tab) {
+    return tab >= FirstObjectTab && tab <= LastObjectTab;
+}
+
+Category categoryOf(int tab) {
+    return static_cast<Category>(tab);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     : QMainWindow(parent)
-{
+    , prompts_(prompts) {
     setObjectName("frmMain");
     setWindowTitle("Mirelle");
-    auto* page = new QLabel("[ NO DATA LOADED]", this);
-    page->setObjectName("fraTab(0)");
-    page->setAlignment(Qt::AlignCenter);
-    setCentralWidget(page);
-    resize(800, 600);
+    menu_ = buildMainMenu(this);
+    buildPages();
+
+    connect(menu_.newProject, &QAction::triggered, this, &MainWindow::newProject);
+    connect(menu_.open, &QAction::triggered, this, &MainWindow::openProject);
+    connect(menu_.save, &QAction::triggered, this, &MainWindow::save);
+    connect(menu_.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
+    connect(menu_.genData, &QAction::triggered, this, &MainWindow::generateData);
+    connect(menu_.genDataAs, &QAction::triggered, this, &MainWindow::generateDataAs);
+    connect(menu_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(menu_.about, &QAction::triggered, this, [this] {
+        QMessageBox::about(this, "About Mirelle",
+                           "Mirelle\nVersion 2.0.11\n\nMirelle is a development tool used to "
+                           "create, manage and edit objects for use in the Corvane 2D game "
+                           "engine");
+    });
+    connect(menu_.onlineHelp, &QAction::triggered, this, [this] {
+        prompts_.showMessage("The online help is not available on this system.", "Mirelle",
+                             MessageIcon::Information);
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPages() {
+    auto* central = new QWidget(this);
+    central->setObjectName("frmMainClient");
+
+    tabs_ = new QTabBar(central);
+    tabs_->setObjectName("DataTabStrip");
+    tabs_->setUsesScrollButtons(false); // every caption stays readable
+    tabs_->setExpanding(false);
+    tabs_->addTab("Application Data");
+    for (const CategoryPage& spec : categoryPages())
+        tabs_->addTab(QString::fromUtf8(spec.tabCaption));
+    tabs_->addTab("Error Log Data");
+
+    panels_ = new QStackedWidget(central);
+    panels_->setObjectName("fraTabs");
+
+    auto* noData = new QWidget(panels_);
+    noData->setObjectName("fraTab(0)");
+    auto* noDataLabel = new QLabel("[ NO DATA LOADED]", noData);
+    noDataLabel->setObjectName("lblNoData");
+    noDataLabel->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(noData))->addWidget(noDataLabel);
+    frames_[0] = noData;
+
+    appPage_ = new AppPage(panels_);
+    frames_[1] = appPage_;
+    connect(appPage_->rootFolderBox(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The validator lets only storable text through.
+        if (const auto bytes = fromDisplay(text))
+            project_.AppSettings.RootFolder = *bytes;
+    });
+
+    for (const CategoryPage& spec : categoryPages()) {
+        auto* objectPage = new ObjectPage(spec, panels_);
+        const int tab = tabOf(spec.category);
+        frames_[tab] = objectPage;
+        QListWidget* l = objectPage->list();
+        l->installEventFilter(this);
+        connect(l, &QListWidget::currentRowChanged, this, [this, tab] { onListClick(tab); });
+        connect(l, &QListWidget::itemClicked, this, [this, tab] { onListClick(tab); });
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, tab] {
+            onListClick(tab);
+            editObject();
+        });
+    }
+    frames_[11] = makeLogPage(panels_);
+    for (QWidget* frame : frames_)
+        panels_->addWidget(frame);
+    panels_->setCurrentWidget(frames_[0]);
+
+    buttons_ = new QWidget(central);
+    buttons_->setObjectName("fraButtons");
+    add_ = new QPushButton("Add Object", buttons_);
+    add_->setObjectName("cmdObjAdd");
+    edit_ = new QPushButton("Edit Properties", buttons_);
+    edit_->setObjectName("cmdObjEdit");
+    remove_ = new QPushButton("Remove Object", buttons_);
+    remove_->setObjectName("cmdObjRemove");
+    auto* buttonRow = new QHBoxLayout(buttons_);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(add_);
+    buttonRow->addWidget(edit_);
+    buttonRow->addWidget(remove_);
+    buttonRow->addStretch(1);
+    edit_->setEnabled(false);
+    remove_->setEnabled(false);
+    buttons_->hide();
+    connect(add_, &QPushButton::clicked, this, &MainWindow::addObject);
+    connect(edit_, &QPushButton::clicked, this, &MainWindow::editObject);
+    connect(remove_, &QPushButton::clicked, this, &MainWindow::removeObject);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(tabs_);
+    layout->addWidget(panels_, 1);
+    layout->addWidget(buttons_);
+    setCentralWidget(central);
+
+    connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::onTabChanged);
+}
+
+ObjectPage* MainWindow::page(int tab) const {
+    return isObjectTab(tab) ? static_cast<ObjectPage*>(frames_[tab]) : nullptr;
+}
+
+QListWidget* MainWindow::list(int tab) const {
+    return page(tab)->list();
+}
+
+// ---- tabs, lists and statistics ----
+
+void MainWindow::selectTab(int tab) {
+    if (tab >= 1 && tab <= 11)
+        tabs_->setCurrentIndex(tab - 1);
+}
+
+void MainWindow::onTabChanged(int index) {
+    const int t = index + 1;
+    if (!project_.ProjectOpen) {
+        // Nothing to show yet: the strip stays where it was.
+        QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(shownTab_ - 1);
+        return;
+    }
+    if (t == shownTab_)
+        return;
+    panels_->setCurrentWidget(frames_[t]);
+    shownTab_ = t;
+
+    if (!isObjectTab(t)) {
+        buttons_->hide();
+    } else {
+        buttons_->show();
+        remove_->setEnabled(list(t)->count() > 0);
+    }
+    if (t == 1)
+        updateAppStats();
+    else if (isObjectTab(t) && list(t)->count() > 0)
+        selectEntry(t, 0);
+}
+
+void MainWindow::onListClick(int tab) {
+    const int row = list(tab)->currentRow();
+    const ObjectList& entries = project_.list(categoryOf(tab));
+    if (row < 0 || row >= static_cast<int>(entries.size()))
+        return;
+    updateStats(categoryOf(tab), entries[row].slot);
+}
+
+void MainWindow::selectEntry(int tab, int row) {
+    QListWidget* l = list(tab);
+    {
+        QSignalBlocker block(l);
+        l->setCurrentRow(row);
+    }
+    // Selecting the entry that is already selected must refresh as well.
+    onListClick(tab);
+}
+
+void MainWindow::updateStats(Category c, int slot) {
+    ObjectPage* p = page(tabOf(c));
+    if (headerOf(project_, c, slot).IsNew) {
+        p->showCover();
+        return;
+    }
+    p->showStats(objectStats(project_, c, slot));
+}
+
+void MainWindow::updateAppStats() {
+    appPage_->showStats(appStats(project_.AppSettings));
+}
+
+void MainWindow::rebuildList(int tab, bool keepSelection) {
+    QListWidget* l = list(tab);
+    const int previous = l->currentRow();
+    const ObjectList& entries = project_.list(categoryOf(tab));
+    QSignalBlocker block(l);
+    l->clear();
+    for (const ListEntry& e : entries) {
+        auto* item = new QListWidgetItem(toDisplay(e.text), l);
+        item->setData(Qt::UserRole, e.slot);
+    }
+    if (entries.empty() || !keepSelection) {
+        // A list refilled or emptied has no object to show.
+        page(tab)->showCover();
+        return;
+    }
+    if (previous >= 0)
+        l->setCurrentRow(std::min(previous, static_cast<int>(entries.size()) - 1));
+}
+
+// ---- project commands ----
+
+void MainWindow::apply(const WindowUpdate& u) {
+    if (u.enableSave)
+        menu_.save->setEnabled(true);
+    if (u.enableSaveAs)
+        menu_.saveAs->setEnabled(true);
+    if (u.enableGenDataAs)
+        menu_.genDataAs->setEnabled(true);
+    if (u.showProjectPages && panels_->currentWidget() == frames_[0])
+        panels_->setCurrentWidget(frames_[shownTab_]);
+    if (u.captionChanged)
+        setWindowTitle(toDisplay(windowCaption(project_)));
+    if (u.rootFolderChanged)
+        appPage_->rootFolderBox()->setText(toDisplay(project_.AppSettings.RootFolder));
+    if (u.listsChanged) {
+        const bool fresh = u.selectFirstTab; // a new or opened project
+        for (int tab = FirstObjectTab; tab <= LastObjectTab; ++tab)
+            rebuildList(tab, !fresh);
+        if (isObjectTab(shownTab_)) {
+            remove_->setEnabled(list(shownTab_)->count() > 0);
+            if (list(shownTab_)->currentRow() >= 0)
+                onListClick(shownTab_);
+        }
+    }
+    if (u.selectFirstTab)
+        selectTab(1);
+    if (u.updateAppStats)
+        updateAppStats();
+}
+
+void MainWindow::newProject() {
+    apply(mirelle::newProject(project_, prompts_));
+}
+
+void MainWindow::openProject() {
+    apply(mirelle::openProject(project_, prompts_));
+}
+
+void MainWindow::openProjectFile(const std::string& path) {
+    apply(mirelle::openProjectFile(project_, prompts_, path));
+}
+
+void MainWindow::save() {
+    apply(saveCommand(project_, prompts_));
+}
+
+void MainWindow::saveAs() {
+    apply(saveProjectAs(project_, prompts_));
+}
+
+void MainWindow::generateData() {}
+
+void MainWindow::generateDataAs() {}
+
+void MainWindow::exitProgram() {
+    exiting_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    const WindowUpdate update = closeProject(project_, prompts_);
+    apply(update);
+    if (update.saveFailed) {
+        // The work would be lost: stay open so that it can be saved elsewhere (Exit still
+        // ends at once).
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---- object buttons ----
+
+void MainWindow::addObject() {
+    const int t = shownTab_;
+    if (!isObjectTab(t))
+        return;
+    const Category c = categoryOf(t);
+    if (static_cast<int>(project_.list(c).size()) >= capacityOf(c)) {
+        prompts_.showMessage(std::string(overloadMessage(c)), "Object Overload",
+                             MessageIcon::Critical);
+        return;
+    }
+    const auto row = addNewObject(project_, c);
+    if (!row)
+        return;
+    const ListEntry& entry = project_.list(c)[*row];
+    QListWidget* l = list(t);
+    {
+        QSignalBlocker block(l);
+        auto* item = new QListWidgetItem(toDisplay(entry.text), l);
+        item->setData(Qt::UserRole, entry.slot);
+    }
+    selectEntry(t, *row);
+    remove_->setEnabled(true);
+    edit_->setEnabled(true);
+}
+
+void MainWindow::editObject() {
+    const int t = shownTab_;
+    if (!isObjectTab(t))
+        return;
+    const Category c = categoryOf(t);
+    QListWidget* l = list(t);
+    const int row = l->currentRow();
+    if (row < 0 || row >= static_cast<int>(project_.list(c).size()))
+        return;
+    const int slot = project_.list(c)[row].slot;
+    project_.EditIndex = static_cast<Int16>(slot);
+    std::unique_ptr<QDialog> editor = createEditor(c, project_, this);
+    if (!editor)
+        return; // this category has no editor yet
+    editor->setWindowModality(Qt::ApplicationModal);
+    editor->exec();
+    editor.reset();
+
+    // The closing step: the entry shows the object's ID, keeps its place and slot, and is
+    // selected again so that the statistics show the edited values.
+    renameEntry(project_, c, row, headerOf(project_, c, slot).ID);
+    if (QListWidgetItem* item = l->item(row))
+        item->setText(toDisplay(project_.list(c)[row].text));
+    selectEntry(t, row);
+}
+
+void MainWindow::removeObject() {
+    const int t = shownTab_;
+    if (!isObjectTab(t))
+        return;
+    const Category c = categoryOf(t);
+    QListWidget* l = list(t);
+    const int row = l->currentRow();
+    if (row < 0 || row >= static_cast<int>(project_.list(c).size()))
+        return;
+    const auto next = removeEntry(project_, c, row);
+    {
+        QSignalBlocker block(l);
+        delete l->takeItem(row);
+    }
+    if (next) {
+        selectEntry(t, *next);
+        return;
+    }
+    remove_->setEnabled(false);
+    edit_->setEnabled(true);
+    page(t)->showCover();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Keyboard access to the object buttons from a list: Insert adds, Delete removes, Enter
+    // edits, each only when its button could be pressed.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QListWidget*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QPushButton* target = nullptr;
+        if (key == Qt::Key_Insert)
+            target = add_;
+        else if (key == Qt::Key_Delete)
+            target = remove_;
+        else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            target = edit_;
+        if (target) {
+            if (target->isEnabled() && buttons_->isVisible())
+                target->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace mirelle

@@ -1,14 +1,88 @@
 #pragma once
+// The main window frmMain: the tab strip over the application, object and error-log pages,
+// the object buttons and the File and Help menus. It owns the one project being edited and
+// asks the user everything through the prompts it is given.
+
+#include "main_menu.h"
+#include "model/project_model.h"
+#include "model/prompts.h"
 
 #include <QMainWindow>
+#include <array>
+#include <string>
+
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
 
 namespace mirelle {
 
-// The editor's main window (placeholder until the full window lands).
+class AppPage;
+class ObjectPage;
+struct WindowUpdate;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Project& project() { return project_; }
+    const Project& project() const { return project_; }
+    int shownTab() const { return shownTab_; }
+
+    // The File menu's commands.
+    void newProject();
+    void openProject();
+    void openProjectFile(const std::string& path); // as Open does after its dialog
+    void save();
+    void saveAs();
+    void generateData();
+    void generateDataAs();
+    void exitProgram();
+
+    // The object buttons (Part of every category page) and the double click.
+    void addObject();
+    void editObject();
+    void removeObject();
+
+    // Selects a tab of the strip by its number (1 to 11), as a click on it would.
+    void selectTab(int tab);
+
+    // Shows the statistics of the object in the category's slot, or the cover for a claimed
+    // object that was never opened.
+    void updateStats(Category c, int slot);
+    void updateAppStats();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPages();
+    void onTabChanged(int index);
+    void onListClick(int tab);
+    void selectEntry(int tab, int row);
+    void apply(const WindowUpdate& update);
+    void rebuildList(int tab, bool keepSelection);
+    ObjectPage* page(int tab) const;
+    QListWidget* list(int tab) const;
+
+    Prompts& prompts_;
+    Project project_;
+    int shownTab_ = 1;
+    bool exiting_ = false;
+
+    MainMenu menu_{};
+    QTabBar* tabs_ = nullptr;
+    QStackedWidget* panels_ = nullptr;
+    std::array<QWidget*, 12> frames_{};
+    AppPage* appPage_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* edit_ = nullptr;
+    QPushButton* remove_ = nullptr;
 };
 
 } // namespace mirelle

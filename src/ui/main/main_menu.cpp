@@ -1,0 +1,51 @@
+#include "main_menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace mirelle {
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
+                 bool enabled) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setEnabled(enabled);
+    return action;
+}
+
+void addSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(name);
+}
+
+} // namespace
+
+MainMenu buildMainMenu(QMainWindow* window) {
+    QMenu* file = window->menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    file->menuAction()->setObjectName("mnuFileAction");
+    MainMenu m{};
+    m.newProject = addItem(file, "mnuNew", "&New", QKeySequence("Ctrl+N"), true);
+    m.open = addItem(file, "mnuOpen", "&Open...", QKeySequence("Ctrl+O"), true);
+    m.save = addItem(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), false);
+    m.saveAs = addItem(file, "mnuSaveAs", "Save &As...", QKeySequence("Ctrl+A"), false);
+    addSeparator(file, "mnuSep");
+    m.genData = addItem(file, "mnuGenData", "&Generate Data", QKeySequence("Ctrl+G"), false);
+    m.genDataAs =
+        addItem(file, "mnuGenDataAs", "Generate Data As...", QKeySequence("Ctrl+D"), false);
+    addSeparator(file, "mnuSep2");
+    m.exit = addItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"), true);
+
+    QMenu* help = window->menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    help->menuAction()->setObjectName("mnuHelpAction");
+    m.onlineHelp = addItem(help, "mnuOnlineHelp", "&Online Help", QKeySequence("F1"), true);
+    m.about = addItem(help, "mnuAbout", "&About", QKeySequence(), true);
+    return m;
+}
+
+} // namespace mirelle

@@ -1,0 +1,36 @@
+#pragma once
+// One object category's page fraTab(n): the frame with the list lstObjects(n) beside the
+// quick-statistics frame, whose cover fraCover(n) reads "[NO DATA]" while no object is shown.
+
+#include "stats_text.h"
+
+#include <QWidget>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace mirelle {
+
+class StatsPanel;
+
+class ObjectPage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ObjectPage(const CategoryPage& spec, QWidget* parent = nullptr);
+
+    Category category() const { return category_; }
+    QListWidget* list() const { return list_; }
+
+    void showStats(const StatTexts& texts); // hides the cover
+    void showCover();
+    bool coverShown() const;
+
+private:
+    Category category_;
+    QListWidget* list_;
+    QStackedWidget* stack_;
+    StatsPanel* stats_;
+    QWidget* cover_;
+};
+
+} // namespace mirelle

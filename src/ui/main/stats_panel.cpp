@@ -1,0 +1,40 @@
+#include "stats_panel.h"
+
+#include "platform/text_conversion.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace mirelle {
+
+StatsPanel::StatsPanel(const std::vector<StatLabel>& labels, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Room for the longest fixed text; longer IDs and paths are elided by the frame's width
+    // and shown whole in the tooltip rather than stretching the window.
+    const int minWidth = fontMetrics().horizontalAdvance("Cursor Orientation: LOWER-RIGHT") + 8;
+    for (const StatLabel& spec : labels) {
+        auto* label = new QLabel(QString::fromUtf8(spec.initial), this);
+        label->setObjectName(spec.name);
+        label->setMinimumWidth(minWidth);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setTextFormat(Qt::PlainText);
+        layout->addWidget(label);
+        labels_.insert(QString::fromUtf8(spec.name), label);
+    }
+    layout->addStretch(1);
+}
+
+void StatsPanel::apply(const StatTexts& texts) {
+    for (const StatText& t : texts) {
+        QLabel* label = labels_.value(QString::fromStdString(t.label));
+        if (!label || !t.text)
+            continue;
+        const QString shown = toDisplay(*t.text);
+        label->setText(shown);
+        label->setToolTip(shown);
+    }
+}
+
+} // namespace mirelle
