@@ -15,7 +15,7 @@ enum class IntWidth { Bits16, Bits32 };
 
 struct NumberBoxRule {
     int maxChars = 0;         // characters the box accepts as typed; 0 for no limit
-    std::optional<Int32> cap; // a larger number turns the box into the cap
+    std::optional<Int32> cap = std::nullopt; // a larger number turns the box into the cap
     Int32 emptyValue = 0;     // what an emptied box shows and stores
     IntWidth width = IntWidth::Bits16;
 };

@@ -1,15 +1,31 @@
 #include "editor_registry.h"
 
+#include "cursor_editor.h"
+#include "font_editor.h"
+#include "image_editor.h"
+#include "sound_editor.h"
+#include "text_editor.h"
+
 namespace mirelle {
 
-std::unique_ptr<QDialog> createEditor(Category c, Project& p, QWidget* parent)
-{
+std::unique_ptr<QDialog> createEditor(Category c, Project& p, QWidget* parent) {
     // One line per editor: case Category::X: return std::make_unique<XEditor>(p, parent);
     switch (c) {
-    default: break;
+    case Category::Images:
+        return std::make_unique<ImageEditor>(p, parent);
+    case Category::Cursors:
+        return std::make_unique<CursorEditor>(p, parent);
+    case Category::Texts:
+        return std::make_unique<TextEditor>(p, parent);
+    case Category::Fonts:
+        return std::make_unique<FontEditor>(p, parent);
+    case Category::Music:
+        return std::make_unique<SoundEditor>(p, Category::Music, parent);
+    case Category::SFX:
+        return std::make_unique<SoundEditor>(p, Category::SFX, parent);
+    default:
+        break;
     }
-    (void)p;
-    (void)parent;
     return nullptr;
 }
 

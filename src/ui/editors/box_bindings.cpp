@@ -1,0 +1,193 @@
+#include "box_bindings.h"
+
+#include "model/number_form.h"
+#include "platform/text_conversion.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <optional>
+
+namespace mirelle {
+
+namespace {
+
+// Limits what can be typed, not what the program puts into the box: a stored value longer
+// than the limit is shown whole and can still be shortened.
+class LengthLimit final : public QValidator {
+public:
+    LengthLimit(QLineEdit* box, int maxChars)
+        : QValidator(box)
+        , max_(maxChars)
+        , last_(box->text().size()) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { last_ = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override {
+        return input.size() > max_ && input.size() > last_ ? Invalid : Acceptable;
+    }
+
+private:
+    int max_;
+    qsizetype last_;
+};
+
+// A change rule of a line box: stores what it must and returns the text the box must show
+// instead, if any.
+using LineRule = std::function<std::optional<QString>(const QString&)>;
+
+// Runs the rule on every change of the box, by the user or the program. Setting the shown
+// text runs the rule again, which the rules' results leave as it is.
+Loader bindLine(QLineEdit* box, LineRule rule, std::function<QString()> display) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, rule](const QString& text) {
+        if (const auto shown = rule(text))
+            box->setText(*shown);
+    });
+    return [box, rule, display] {
+        const QString text = display();
+        if (box->text() != text)
+            box->setText(text);
+        else if (const auto shown = rule(text))
+            box->setText(*shown);
+    };
+}
+
+std::optional<QString> shownText(const std::optional<std::string>& shown) {
+    if (!shown)
+        return std::nullopt;
+    return toDisplay(*shown);
+}
+
+// Applies a text rule to the box's text as stored bytes.
+template <class Rule> LineRule textRule(std::string& field, Rule rule) {
+    return [&field, rule](const QString& text) -> std::optional<QString> {
+        const auto bytes = fromDisplay(text);
+        if (!bytes) // cannot happen through the validator; never store a mangled text
+            return std::nullopt;
+        const TextBoxOutcome out = rule(*bytes);
+        field = out.stored;
+        return shownText(out.shown);
+    };
+}
+
+template <class Int> Loader bindNumber(QLineEdit* box, Int& field, const NumberBoxRule& rule) {
+    if (rule.maxChars > 0)
+        box->setValidator(new LengthLimit(box, rule.maxChars));
+    return bindLine(
+        box,
+        [&field, rule](const QString& text) {
+            const QByteArray utf8 = text.toUtf8();
+            const NumberBoxOutcome out =
+                numberBoxChange(std::string_view(utf8.constData(), utf8.size()), rule);
+            field = static_cast<Int>(out.value);
+            return shownText(out.shown);
+        },
+        [&field] { return QString::fromStdString(plainForm(field)); });
+}
+
+void refuseUnstorable(QLineEdit* box) {
+    box->setValidator(new StorableTextValidator(box));
+}
+
+} // namespace
+
+Loader bindIdBox(QLineEdit* box, std::string& field) {
+    refuseUnstorable(box);
+    return bindLine(box, textRule(field, idBoxChange), [&field] { return toDisplay(field); });
+}
+
+Loader bindPathBox(QLineEdit* box, std::string& field) {
+    refuseUnstorable(box);
+    return bindLine(box, textRule(field, referenceBoxChange),
+                    [&field] { return toDisplay(field); });
+}
+
+Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category source,
+                  CandidateFilter filter) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert); // Enter must not add the typed text as a candidate
+    box->setCompleter(nullptr);                // completion would change what was typed
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(18);
+    QLineEdit* edit = box->lineEdit();
+    refuseUnstorable(edit);
+    const Loader loadText =
+        bindLine(edit, textRule(field, referenceBoxChange), [&field] { return toDisplay(field); });
+    QObject::connect(box, &QComboBox::activated, box, [box, &field] {
+        if (const auto bytes = fromDisplay(box->currentText()))
+            field = referenceBoxChange(*bytes).stored;
+    });
+    return [box, loadText, &p, source, filter] {
+        loadText();
+        // Filling the list would select its first entry; the box keeps the stored text.
+        const QSignalBlocker block(box);
+        const QString text = box->currentText();
+        box->clear();
+        for (const std::string& id : candidateIDs(p, source, filter))
+            box->addItem(toDisplay(id));
+        box->setCurrentIndex(-1);
+        box->setEditText(text);
+    };
+}
+
+Loader bindNumberBox(QLineEdit* box, Int16& field, const NumberBoxRule& rule) {
+    return bindNumber(box, field, rule);
+}
+
+Loader bindNumberBox(QLineEdit* box, Int32& field, const NumberBoxRule& rule) {
+    return bindNumber(box, field, rule);
+}
+
+Loader bindCheckBox(QCheckBox* box, Int16& field) {
+    QObject::connect(box, &QCheckBox::clicked, box,
+                     [&field](bool ticked) { field = ticked ? 1 : 0; });
+    return [box, &field] { box->setChecked(field != 0); };
+}
+
+Loader bindOptions(QButtonGroup* group, Int16& field, const std::vector<OptionValue>& options) {
+    group->setExclusive(true);
+    for (const OptionValue& o : options) {
+        group->addButton(o.option);
+        const Int16 value = o.value;
+        QObject::connect(o.option, &QRadioButton::toggled, o.option, [&field, value](bool on) {
+            if (on)
+                field = value;
+        });
+    }
+    return [group, &field, options] {
+        const QSignalBlocker block(group);
+        QRadioButton* match = nullptr;
+        for (const OptionValue& o : options) {
+            if (o.value == field && !match)
+                match = o.option;
+        }
+        group->setExclusive(false);
+        for (const OptionValue& o : options) {
+            const QSignalBlocker blockOption(o.option);
+            o.option->setChecked(o.option == match);
+        }
+        group->setExclusive(true);
+    };
+}
+
+Loader bindContentBox(QPlainTextEdit* box, std::string& field) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, &field] {
+        // The raw text keeps non-breaking spaces; paragraph ends become line feeds.
+        QString text = box->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+            .replace(QChar::LineSeparator, QLatin1Char('\n'));
+        if (const auto bytes = fromDisplay(text))
+            field = contentBoxChange(toStoredLineBreaks(*bytes));
+    });
+    return [box, &field] {
+        const QSignalBlocker block(box);
+        box->setPlainText(toDisplay(toBoxLineBreaks(field)));
+    };
+}
+
+} // namespace mirelle

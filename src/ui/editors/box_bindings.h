@@ -1,0 +1,56 @@
+#pragma once
+// Connect one widget to one record field through the core's rule for that kind of box.
+// Each bind function makes the widget write every change into the field at once and returns
+// the widget's loading step, which puts the field into the widget the way opening an editor
+// does (running the change rule on what it put there).
+
+#include "model/editor_rules.h"
+#include "model/numeric_box.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace mirelle {
+
+using Loader = std::function<void()>;
+
+// The ID box: an emptied box turns back into "Enter_ID".
+Loader bindIdBox(QLineEdit* box, std::string& field);
+
+// A box naming a file: an empty box stores "null", a typed "null" empties the box.
+Loader bindPathBox(QLineEdit* box, std::string& field);
+
+// An editable drop-down naming another object: the path-box rule on its text, and the
+// candidates of the source category's list offered in its drop-down.
+Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category source,
+                  CandidateFilter filter = CandidateFilter::All);
+
+// A numeric box: the leading number of the text, with the rule's character limit and cap.
+Loader bindNumberBox(QLineEdit* box, Int16& field, const NumberBoxRule& rule);
+Loader bindNumberBox(QLineEdit* box, Int32& field, const NumberBoxRule& rule);
+
+// A check box stores 0 or 1 when clicked; it shows any value but 0 as ticked.
+Loader bindCheckBox(QCheckBox* box, Int16& field);
+
+// An option group: selecting an option stores its value; opening selects the option whose
+// value the field holds, or none when no option matches.
+struct OptionValue {
+    QRadioButton* option;
+    Int16 value;
+};
+Loader bindOptions(QButtonGroup* group, Int16& field, const std::vector<OptionValue>& options);
+
+// The multi-line content of a text: line breaks are CR LF in the record, an emptied box
+// stores "null" and is left empty. Opening shows the field without storing anything.
+Loader bindContentBox(QPlainTextEdit* box, std::string& field);
+
+} // namespace mirelle

@@ -1,0 +1,112 @@
+#include "editor_window.h"
+
+#include "editor_frame.h"
+#include "model/defaults.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace mirelle {
+
+EditorWindow::EditorWindow(Project& p, Category c, const QString& objectName,
+                           const QString& caption, QWidget* parent)
+    : EditorWindow(p, objectName, caption, parent) {
+    openForEditing(p, c, p.EditIndex);
+}
+
+EditorWindow::EditorWindow(Project& p, const QString& objectName, const QString& caption,
+                           QWidget* parent)
+    : QDialog(parent)
+    , project_(p)
+    , grid_(new QGridLayout(this)) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    grid_->setSizeConstraint(QLayout::SetFixedSize);
+    // Escape must close the window from whichever control has the focus, as a key preview.
+    qApp->installEventFilter(this);
+}
+
+EditorWindow::~EditorWindow() {
+    qApp->removeEventFilter(this);
+}
+
+EditorFrame& EditorWindow::frame(const QString& objectName, const QString& caption, int row,
+                                 int column, int rowSpan, int columnSpan) {
+    auto* f = new EditorFrame(*this, objectName, caption);
+    grid_->addWidget(f, row, column, rowSpan, columnSpan);
+    return *f;
+}
+
+void EditorWindow::addLoader(const QObject* control, Loader load) {
+    loaders_.emplace_back(control, std::move(load));
+}
+
+void EditorWindow::load(std::initializer_list<const QObject*> order) {
+    std::vector<bool> done(loaders_.size(), false);
+    for (const QObject* control : order) {
+        for (std::size_t i = 0; i < loaders_.size(); ++i) {
+            if (loaders_[i].first == control && !done[i]) {
+                done[i] = true;
+                loaders_[i].second();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < loaders_.size(); ++i) {
+        if (!done[i])
+            loaders_[i].second();
+    }
+}
+
+void EditorWindow::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    closingStep();
+}
+
+void EditorWindow::reject() {
+    finish();
+    QDialog::reject();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* e) {
+    finish();
+    QDialog::closeEvent(e);
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* e) {
+    // The window closes when Escape is released, not when it is pressed.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return QDialog::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Keys of a drop-down list or a message box belong to that window: Escape closing a
+    // combo box's list must not close the editor too.
+    if (key->key() != Qt::Key_Escape || !widget || widget->window() != this)
+        return QDialog::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        if (!key->isAutoRepeat())
+            escapePressed_ = true;
+        return true;
+    }
+    if (key->isAutoRepeat() || !escapePressed_)
+        return true;
+    escapePressed_ = false;
+    reject();
+    return true;
+}
+
+} // namespace mirelle

@@ -1,0 +1,65 @@
+#pragma once
+// The window every object editor is: modal, with its caption, closed by releasing Escape
+// anywhere in it or by the close box, both running the closing step. It edits the record at
+// EditIndex in place; each control writes its field at once, so closing writes nothing back.
+
+#include "box_bindings.h"
+#include "model/project_model.h"
+
+#include <QDialog>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+class QGridLayout;
+
+namespace mirelle {
+
+class EditorFrame;
+
+class EditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Opens the record at p.EditIndex of the category: a new one receives its defaults.
+    EditorWindow(Project& p, Category c, const QString& objectName, const QString& caption,
+                 QWidget* parent);
+    // For editors of something other than a main-window object (animations); the caller
+    // runs the opening step.
+    EditorWindow(Project& p, const QString& objectName, const QString& caption, QWidget* parent);
+    ~EditorWindow() override;
+
+    Project& project() { return project_; }
+
+    // A frame (a group box with its object name and caption) at a cell of the window's grid.
+    EditorFrame& frame(const QString& objectName, const QString& caption, int row, int column,
+                       int rowSpan = 1, int columnSpan = 1);
+
+    // Registers the loading step of a control (or of an option group).
+    void addLoader(const QObject* control, Loader load);
+
+    // Puts every field into its control, in the given order; controls not named follow in
+    // the order they were made.
+    void load(std::initializer_list<const QObject*> order = {});
+
+public slots:
+    void reject() override;
+
+protected:
+    // What the editor does when it closes, besides closing (e.g. counting its sub-list).
+    virtual void closingStep() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void finish();
+
+    Project& project_;
+    QGridLayout* grid_;
+    std::vector<std::pair<const QObject*, Loader>> loaders_;
+    bool escapePressed_ = false;
+    bool finished_ = false;
+};
+
+} // namespace mirelle

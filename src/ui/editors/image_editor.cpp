@@ -1,0 +1,37 @@
+#include "image_editor.h"
+
+#include "editor_frame.h"
+
+namespace mirelle {
+
+ImageEditor::ImageEditor(Project& p, QWidget* parent)
+    : EditorWindow(p, Category::Images, "frmImage", "Image Data", parent) {
+    ImageRec& r = p.Images.at(p.EditIndex);
+    const NumberBoxRule colour{.maxChars = 3, .cap = 255};
+    const NumberBoxRule size{.maxChars = 4};
+
+    frame("frmImageID", "Image ID", 0, 0).idBox("txtImageID", r.ID);
+    frame("frmImagePath", "Image Path", 0, 1).pathBox("txtImagePath", r.Path);
+
+    auto& rgb = frame("frmImageRGB", "Image Transparency", 1, 0, 2, 1);
+    rgb.numberBox("txtImageRed", "Red:", r.Red, colour);
+    rgb.numberBox("txtImageGreen", "Green:", r.Green, colour);
+    rgb.numberBox("txtImageBlue", "Blue:", r.Blue, colour);
+    rgb.numberBox("txtImageAlpha", "Alpha", r.Alpha, colour);
+
+    auto& cell = frame("frmImageCellSize", "Cell Size", 1, 1);
+    cell.numberBox("txtImageCellWidth", "Width", r.CellWidth, size);
+    cell.numberBox("txtImageCellHeight", "Height", r.CellHeight, size);
+
+    auto& pos = frame("frmImagePosition", "Position", 2, 1);
+    pos.numberBox("txtImagePositionX", "X Location", r.PositionX, size);
+    pos.numberBox("txtImagePositionY", "Y Position", r.PositionY, size);
+
+    auto& props = frame("frmImageProps", "Image Properties", 3, 0, 1, 2);
+    props.at(0, 0).checkBox("chkImageBound", "Bound", r.Bound);
+    props.at(0, 1).checkBox("chkImageVisible", "Visible", r.Visible);
+
+    load();
+}
+
+} // namespace mirelle

@@ -1,0 +1,65 @@
+#pragma once
+// Opening editors on a small project, as the main window does, and finding their controls.
+
+#include "model/defaults.h"
+#include "model/object_lists.h"
+#include "model/project_model.h"
+#include "ui/editors/editor_registry.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace mirelle::test {
+
+// Add Object: the new object's slot.
+inline int addObject(Project& p, Category c) {
+    const auto pos = addNewObject(p, c);
+    EXPECT_TRUE(pos.has_value());
+    return p.list(c).at(*pos).slot;
+}
+
+// An object that has been opened once and renamed.
+inline int openedObject(Project& p, Category c, const std::string& id) {
+    const int slot = addObject(p, c);
+    openForEditing(p, c, slot);
+    headerOf(p, c, slot).ID = id;
+    p.list(c).back().text = id;
+    return slot;
+}
+
+inline int boundImage(Project& p, const std::string& id, Int16 bound = 1) {
+    const int slot = openedObject(p, Category::Images, id);
+    p.Images[slot].Bound = bound;
+    return slot;
+}
+
+// The category's editor on the slot, shown (not modal, so the test goes on).
+inline std::unique_ptr<QDialog> openEditor(Project& p, Category c, int slot) {
+    p.EditIndex = static_cast<Int16>(slot);
+    auto editor = createEditor(c, p, nullptr);
+    EXPECT_NE(editor, nullptr);
+    if (editor)
+        editor->show();
+    return editor;
+}
+
+template <class W> W* control(QWidget* window, const QString& name) {
+    W* w = window->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+// Replaces the box's text by typing, as a user who selects all and types over it.
+inline void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+} // namespace mirelle::test
