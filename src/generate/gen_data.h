@@ -1,2 +1,48 @@
 #pragma once
-// Writes the eleven engine data files.
+// Generation of the eleven engine data files, and the two File menu commands over it.
+
+#include "fileio/safe_file.h"
+#include "model/project_model.h"
+#include "model/prompts.h"
+
+#include <optional>
+#include <string>
+
+namespace mirelle {
+
+inline constexpr const char* GameDataFileFilter = "Game Data Files(*.dat)|*.dat";
+inline constexpr const char* GameDataProposedName = "[no filename needed]";
+
+// Where the engine files go and how app.cfg names that folder relative to the game's root.
+struct OutputLocation {
+    std::string outputFolder;  // always names a folder and ends with a separator
+    std::string dataSubfolder; // "null" when the root folder is empty
+};
+
+// Generate Data As's folder logic, from the root folder and the path the save dialog returned
+// (a folder followed by a file name, which is not used). "/" and "\" count as one separator.
+// When the root folder does not hold the chosen folder, the data subfolder is the chosen
+// folder's full path; when the chosen folder is the root folder itself, it is empty.
+OutputLocation outputLocationFor(const std::string& rootFolder, const std::string& chosenPath);
+
+// Drops the new objects that were never opened, then writes the eleven files into
+// p.OutputFolder with the progress caption, labels and steps. Stops at the first file that
+// cannot be written and returns its error; that file keeps its old content (the files before
+// it are already complete, the ones after it are not touched).
+std::optional<FileError> GenData(Project& p, Progress& progress);
+
+// What a generation command changed that the main window must mirror. Like every menu item,
+// mnuGenData is only ever enabled, never disabled again.
+struct GenerateOutcome {
+    bool enableGenData = false; // Generate Data As got past its dialog
+    bool listsChanged = false;  // unopened new objects left the lists: rebuild the widgets
+    bool failed = false;        // a file could not be written (already reported)
+};
+
+// Generate Data: the removal question, then GenData into the OutputFolder chosen earlier.
+GenerateOutcome generateData(Project& p, Prompts& prompts);
+
+// Generate Data As: the removal question, the folder choice, then GenData there.
+GenerateOutcome generateDataAs(Project& p, Prompts& prompts);
+
+} // namespace mirelle
