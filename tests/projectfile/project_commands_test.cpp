@@ -1,0 +1,373 @@
+#include "fileio/safe_file.h"
+#include "model/defaults.h"
+#include "model/object_lists.h"
+#include "model/scripted_prompts.h"
+#include "projectfile/project_commands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace mirelle;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string RemovalQuestion =
+    "Any new objects not opened in an editor window will be removed. Continue?";
+
+// Remembers how many progress windows were open when each message appeared.
+class WatchingPrompts final : public Prompts {
+public:
+    ScriptedPrompts script;
+    std::vector<int> progressOpenAtMessage;
+
+    bool askYesNo(const std::string& t, const std::string& ti, MessageIcon i) override {
+        return script.askYesNo(t, ti, i);
+    }
+    void showMessage(const std::string& t, const std::string& ti, MessageIcon i) override {
+        progressOpenAtMessage.push_back(script.openProgressWindows);
+        script.showMessage(t, ti, i);
+    }
+    std::optional<std::string> chooseOpenFile(const FileChoice& c) override {
+        return script.chooseOpenFile(c);
+    }
+    std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
+        return script.chooseSaveFile(c);
+    }
+    std::optional<std::string> askProjectName(const std::string& p) override {
+        return script.askProjectName(p);
+    }
+    std::unique_ptr<Progress> openProgress(const std::string& c) override {
+        return script.openProgress(c);
+    }
+};
+
+class ProjectCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("mirelle_commands_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // A new project named name, as New makes it.
+    Project newProjectNamed(const std::string& name) {
+        Project p;
+        ScriptedPrompts s;
+        s.names.push_back(name);
+        newProject(p, s);
+        return p;
+    }
+
+    // Adds n buttons; the first `opened` of them are opened in the editor.
+    static void addButtons(Project& p, int n, int opened) {
+        for (int i = 0; i < n; ++i) {
+            const int row = *addNewObject(p, Category::Buttons);
+            if (i < opened) {
+                const int slot = p.list(Category::Buttons)[row].slot;
+                openForEditing(p, Category::Buttons, slot);
+                p.Buttons[slot].ID = "btn" + std::to_string(i);
+                renameEntry(p, Category::Buttons, row, p.Buttons[slot].ID);
+            }
+        }
+    }
+
+    static std::vector<std::string> fileLines(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static void writeBytes(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ProjectCommands, NewRightAfterStartUp) {
+    Project p;
+    ScriptedPrompts s;
+    s.names.push_back("My Project");
+    const WindowUpdate u = newProject(p, s);
+
+    ASSERT_EQ(s.asked.size(), 1u); // no save question without an open project
+    EXPECT_EQ(s.asked[0].kind, "name");
+    EXPECT_EQ(s.asked[0].text, "My Project");
+    EXPECT_TRUE(p.ProjectOpen);
+    EXPECT_EQ(windowCaption(p), "Mirelle - My Project");
+    EXPECT_EQ(p.AppSettings.WindowPropsCaption, "CVN Application");
+    EXPECT_EQ(p.AppSettings.ScreenType, 1);
+    EXPECT_EQ(p.NewObjectCounter, 0);
+    EXPECT_TRUE(u.enableSaveAs && u.enableGenDataAs && u.showProjectPages && u.selectFirstTab);
+    EXPECT_FALSE(u.enableSave);
+    for (const auto& list : p.Lists)
+        EXPECT_TRUE(list.empty());
+
+    // Save As proposes the project's name.
+    saveProjectAs(p, s);
+    EXPECT_EQ(s.asked.back().kind, "save");
+    EXPECT_EQ(s.asked.back().text, "My Project.dvb");
+    EXPECT_EQ(s.asked.back().title, "Data Files(*.dvb)|*.dvb");
+}
+
+TEST_F(ProjectCommands, NewOnAnOpenProjectAsksToSaveAndCancelKeepsIt) {
+    Project p = newProjectNamed("Old");
+    addButtons(p, 2, 2);
+    ScriptedPrompts s;
+    s.yesNo.push_back(false);        // do not save
+    s.names.push_back(std::nullopt); // cancel the name dialog
+    const WindowUpdate u = newProject(p, s);
+
+    ASSERT_EQ(s.asked.size(), 2u);
+    EXPECT_EQ(s.asked[0].text, "Save your data? Any unsaved data will be lost!");
+    EXPECT_EQ(s.asked[0].title, "Save Data");
+    EXPECT_EQ(s.asked[0].icon, MessageIcon::Question);
+    EXPECT_EQ(p.ProjectName, "Old");
+    EXPECT_EQ(p.list(Category::Buttons).size(), 2u);
+    EXPECT_FALSE(u.captionChanged);
+}
+
+TEST_F(ProjectCommands, NewFromAProjectWithAFileSavesItThenClearsThePath) {
+    Project p = newProjectNamed("Old");
+    addButtons(p, 1, 1);
+    p.ProjectPath = path("old.dvb");
+    ScriptedPrompts s;
+    s.yesNo = {true, true}; // save; continue past the removal question
+    s.names.push_back("Fresh");
+    newProject(p, s);
+
+    EXPECT_TRUE(fs::exists(path("old.dvb")));
+    EXPECT_EQ(p.ProjectName, "Fresh");
+    EXPECT_TRUE(p.ProjectPath.empty());
+    EXPECT_TRUE(p.list(Category::Buttons).empty());
+}
+
+TEST_F(ProjectCommands, SaveShowsTheBarAtOneFourFiveForThreeButtons) {
+    Project p = newProjectNamed("Bar");
+    addButtons(p, 3, 3);
+    p.ProjectPath = path("bar.dvb");
+    ScriptedPrompts s;
+    s.yesNo.push_back(true);
+    WindowUpdate u;
+    ASSERT_EQ(saveProject(p, s, u), SaveOutcome::Written);
+
+    ASSERT_FALSE(s.progress.empty());
+    EXPECT_EQ(s.progress.front().caption, "Saving Data...");
+    const auto valueWhenLabel = [&](const std::string& label) {
+        const auto it = std::find_if(s.progress.begin(), s.progress.end(),
+                                     [&](const auto& e) { return e.label == label; });
+        return it == s.progress.end() ? -1 : it->value;
+    };
+    EXPECT_EQ(valueWhenLabel("Removing New Objects..."), 0);
+    EXPECT_EQ(valueWhenLabel("Saving Button Data..."), 1);
+    EXPECT_EQ(valueWhenLabel("Saving Image Data..."), 4);
+    EXPECT_EQ(s.progress.back().maximum, 5);
+    EXPECT_EQ(s.progress.back().value, 5);
+    EXPECT_EQ(s.openProgressWindows, 0);
+}
+
+TEST_F(ProjectCommands, SaveDropsTwoUnopenedButtonsAndCountsTheRest) {
+    Project p = newProjectNamed("Drop");
+    addButtons(p, 3, 1); // btn0 opened, two never opened
+    p.ProjectPath = path("drop.dvb");
+    ScriptedPrompts s;
+    s.yesNo.push_back(true);
+    const WindowUpdate u = saveCommand(p, s);
+
+    EXPECT_EQ(s.asked.front().text, RemovalQuestion);
+    EXPECT_EQ(s.asked.front().title, "Warning!");
+    EXPECT_TRUE(u.listsChanged);
+    ASSERT_EQ(p.list(Category::Buttons).size(), 1u);
+    EXPECT_EQ(p.list(Category::Buttons)[0].text, "btn0");
+    const auto lines = fileLines(path("drop.dvb"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "1"); // the header's button count
+
+    // The two freed slots are the next ones claimed.
+    EXPECT_EQ(p.list(Category::Buttons)[*addNewObject(p, Category::Buttons)].slot, 1);
+}
+
+TEST_F(ProjectCommands, NoToTheRemovalQuestionWritesNothing) {
+    Project p = newProjectNamed("Keep");
+    addButtons(p, 2, 0);
+    ScriptedPrompts s;
+    s.files.push_back(path("keep.dvb"));
+    s.yesNo.push_back(false);
+    const WindowUpdate u = saveProjectAs(p, s);
+
+    EXPECT_FALSE(fs::exists(path("keep.dvb")));
+    EXPECT_EQ(p.list(Category::Buttons).size(), 2u);
+    EXPECT_TRUE(headerOf(p, Category::Buttons, 0).IsNew);
+    // Save As still takes the file and enables Save.
+    EXPECT_EQ(p.ProjectPath, path("keep.dvb"));
+    EXPECT_TRUE(u.enableSave);
+    EXPECT_TRUE(s.progress.empty());
+}
+
+TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
+    Project p = newProjectNamed("Same");
+    ScriptedPrompts s; // cancels every dialog
+    EXPECT_FALSE(saveProjectAs(p, s).enableSave);
+    EXPECT_FALSE(openProject(p, s).captionChanged);
+    EXPECT_EQ(p.ProjectName, "Same");
+    EXPECT_TRUE(p.ProjectPath.empty());
+}
+
+TEST_F(ProjectCommands, AFailedWriteIsReportedAfterTheProgressClosesAndKeepsTheOldFile) {
+    Project p = newProjectNamed("Fail");
+    addButtons(p, 1, 1);
+    const std::string blocked = path("blocked.dvb");
+    fs::create_directories(blocked); // a folder where the file should go: rename must fail
+    WatchingPrompts w;
+    w.script.files.push_back(blocked);
+    w.script.yesNo.push_back(true);
+    const WindowUpdate u = saveProjectAs(p, w);
+
+    ASSERT_EQ(w.script.asked.back().kind, "message");
+    EXPECT_EQ(w.script.asked.back().title, "Save Error");
+    EXPECT_EQ(w.script.asked.back().icon, MessageIcon::Critical);
+    EXPECT_NE(w.script.asked.back().text.find(blocked), std::string::npos);
+    EXPECT_EQ(w.progressOpenAtMessage, std::vector<int>{0});
+    EXPECT_TRUE(u.saveFailed);
+    EXPECT_FALSE(u.enableSave);
+    EXPECT_TRUE(p.ProjectPath.empty()); // not tied to the file it could not write
+    EXPECT_TRUE(fs::is_directory(blocked));
+}
+
+TEST_F(ProjectCommands, OpenReadsTheFileAndSavesBackToTheFileOpened) {
+    Project saved = newProjectNamed("Round");
+    addButtons(saved, 2, 2);
+    saved.ProjectPath = path("original.dvb");
+    ScriptedPrompts s;
+    s.yesNo.push_back(true);
+    saveCommand(saved, s);
+    fs::copy_file(path("original.dvb"), path("copy.dvb"));
+
+    Project p;
+    ScriptedPrompts o;
+    o.files.push_back(path("copy.dvb"));
+    const WindowUpdate u = openProject(p, o);
+
+    EXPECT_EQ(o.asked.front().kind, "open");
+    EXPECT_TRUE(p.ProjectOpen);
+    EXPECT_EQ(windowCaption(p), "Mirelle - Round");
+    EXPECT_TRUE(u.enableSave && u.enableSaveAs && u.enableGenDataAs && u.showProjectPages);
+    EXPECT_TRUE(u.updateAppStats && u.selectFirstTab && u.rootFolderChanged);
+    ASSERT_EQ(p.list(Category::Buttons).size(), 2u);
+    EXPECT_EQ(p.list(Category::Buttons)[1].text, "btn1");
+    EXPECT_EQ(p.ProjectPath, path("copy.dvb"));
+    EXPECT_EQ(o.progress.front().caption, "Loading Data...");
+    EXPECT_EQ(o.openProgressWindows, 0);
+}
+
+TEST_F(ProjectCommands, OpenWhileAProjectIsOpenReplacesItWithoutAsking) {
+    Project other = newProjectNamed("Second");
+    other.ProjectPath = path("second.dvb");
+    ScriptedPrompts s;
+    s.yesNo.push_back(true);
+    saveCommand(other, s);
+
+    Project p = newProjectNamed("First");
+    addButtons(p, 3, 3);
+    ScriptedPrompts o;
+    o.files.push_back(path("second.dvb"));
+    const WindowUpdate u = openProject(p, o);
+
+    EXPECT_EQ(o.asked.size(), 1u); // only the file dialog
+    EXPECT_EQ(windowCaption(p), "Mirelle - Second");
+    EXPECT_TRUE(p.list(Category::Buttons).empty());
+    EXPECT_FALSE(headerOf(p, Category::Buttons, 0).InUse);
+    EXPECT_EQ(o.progress.at(1).label, "Preparing to load data...");
+    // Menus are only enabled by the first project opened.
+    EXPECT_FALSE(u.enableSave);
+    EXPECT_FALSE(u.showProjectPages);
+    EXPECT_TRUE(u.captionChanged);
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+    const char* expected; // part of the message
+};
+
+class OpenBadFile : public ProjectCommands, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(OpenBadFile, IsReportedAndLeavesTheOpenProjectAsItWas) {
+    Project p = newProjectNamed("Untouched");
+    addButtons(p, 2, 2);
+    p.ProjectPath = path("mine.dvb");
+    const std::string bad = path("bad.dvb");
+    writeBytes(bad, GetParam().bytes);
+
+    WatchingPrompts w;
+    w.script.files.push_back(bad);
+    const WindowUpdate u = openProject(p, w);
+
+    const auto& message = w.script.asked.back();
+    EXPECT_EQ(message.kind, "message");
+    EXPECT_EQ(message.title, "Load Error");
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    EXPECT_NE(message.text.find(GetParam().expected), std::string::npos) << message.text;
+    for (const int open : w.progressOpenAtMessage)
+        EXPECT_EQ(open, 0);
+    EXPECT_FALSE(u.captionChanged || u.listsChanged);
+    EXPECT_EQ(p.ProjectName, "Untouched");
+    EXPECT_EQ(p.ProjectPath, path("mine.dvb")); // a later Save never touches the bad file
+    ASSERT_EQ(p.list(Category::Buttons).size(), 2u);
+    EXPECT_TRUE(p.Buttons[1].InUse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenBadFile,
+    ::testing::Values(BadFile{"Empty", "", "Could not load data - file empty!"},
+                      BadFile{"Truncated", "\"Cut\"\r\n\"x.dvb\",\"\"\r\n3\r\n", "line"},
+                      BadFile{"NotANumber", "\"Bad\"\r\n\"x.dvb\",\"\"\r\nabc\r\n", "line 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectCommands, OpenReportsTheDamagedFixtureWithWhereReadingStopped) {
+    Project p;
+    ScriptedPrompts s;
+    const WindowUpdate u =
+        openProjectFile(p, s, std::string(MIRELLE_FIXTURES_DIR) + "/ui/damaged.dvb");
+    ASSERT_EQ(s.asked.size(), 1u);
+    EXPECT_EQ(s.asked[0].title, "Load Error");
+    EXPECT_NE(s.asked[0].text.find("damaged.dvb"), std::string::npos);
+    EXPECT_NE(s.asked[0].text.find("line"), std::string::npos);
+    EXPECT_FALSE(p.ProjectOpen);
+    EXPECT_TRUE(p.ProjectPath.empty()); // closing will not offer to save over it
+    EXPECT_TRUE(p.list(Category::Buttons).empty());
+    EXPECT_FALSE(u.enableSave);
+}
+
+TEST_F(ProjectCommands, ClosingAsksOnlyWhenTheProjectHasAFile) {
+    Project p = newProjectNamed("Close");
+    ScriptedPrompts quiet;
+    closeProject(p, quiet);
+    EXPECT_TRUE(quiet.asked.empty());
+
+    p.ProjectPath = path("close.dvb");
+    ScriptedPrompts s;
+    s.yesNo = {true, true};
+    closeProject(p, s);
+    ASSERT_EQ(s.asked.size(), 2u);
+    EXPECT_EQ(s.asked[0].text, "Would you like to save your project before exiting?");
+    EXPECT_EQ(s.asked[0].title, "Save Data");
+    EXPECT_EQ(s.asked[1].text, RemovalQuestion);
+    EXPECT_TRUE(fs::exists(path("close.dvb")));
+}
+
+} // namespace
