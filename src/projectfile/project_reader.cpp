@@ -1,1 +1,502 @@
 #include "project_reader.h"
+
+#include "model/number_form.h"
+#include "model/object_lists.h"
+#include "project_format.h"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace mirelle {
+
+std::string ReadError::message() const {
+    return "line " + plainForm(line) + ": expected " + expected;
+}
+
+namespace {
+
+// Splits the file into fields the way the format defines them: a line end counts as a comma,
+// leading blanks are skipped, a quoted field runs to the next quote (whatever follows it up to
+// the next comma or line end is skipped), any other field runs to the next comma or line end.
+// CR LF, a lone LF and a lone CR all end a line. Lines are counted as the fields go by.
+class FieldScanner {
+public:
+    enum class Status { Ok, End, OpenQuote };
+
+    struct Field {
+        std::string_view value; // between the quotes, or the bare field without trailing blanks
+        std::string_view raw;   // the field as it stands in the file, for messages
+        bool quoted = false;
+        int line = 1; // where the field begins
+    };
+
+    explicit FieldScanner(std::string_view s)
+        : s_(s) {}
+
+    Status next(Field& f) {
+        skipBlanks();
+        f.line = line_;
+        if (pos_ >= s_.size())
+            return Status::End;
+        const std::size_t start = pos_;
+        if (s_[pos_] == '"') {
+            const char* open = s_.data() + pos_ + 1;
+            const std::size_t rest = s_.size() - pos_ - 1;
+            const char* close = static_cast<const char*>(std::memchr(open, '"', rest));
+            if (close == nullptr)
+                return Status::OpenQuote;
+            f.value = std::string_view(open, static_cast<std::size_t>(close - open));
+            f.quoted = true;
+            line_ += lineEndsIn(f.value);
+            pos_ = static_cast<std::size_t>(close - s_.data()) + 1;
+            while (pos_ < s_.size() && !isDelimiter(s_[pos_]))
+                ++pos_;
+        } else {
+            while (pos_ < s_.size() && !isDelimiter(s_[pos_]))
+                ++pos_;
+            std::size_t end = pos_;
+            while (end > start && isBlank(s_[end - 1]))
+                --end;
+            f.value = s_.substr(start, end - start);
+            f.quoted = false;
+        }
+        f.raw = s_.substr(start, pos_ - start);
+        consumeDelimiter();
+        return Status::Ok;
+    }
+
+    // Skips blanks and empty lines; true when nothing else is left.
+    bool onlyBlankLinesLeft() {
+        for (;;) {
+            skipBlanks();
+            if (pos_ >= s_.size())
+                return true;
+            if (s_[pos_] != '\r' && s_[pos_] != '\n')
+                return false;
+            consumeDelimiter();
+        }
+    }
+
+    int line() const { return line_; }
+
+    // The rest of the current line, for a message.
+    std::string_view restOfLine() const {
+        std::size_t end = pos_;
+        while (end < s_.size() && s_[end] != '\r' && s_[end] != '\n')
+            ++end;
+        return s_.substr(pos_, end - pos_);
+    }
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    static bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+    void skipBlanks() {
+        while (pos_ < s_.size() && isBlank(s_[pos_]))
+            ++pos_;
+    }
+
+    void consumeDelimiter() {
+        if (pos_ >= s_.size())
+            return;
+        const char c = s_[pos_++];
+        if (c == ',')
+            return;
+        if (c == '\r' && pos_ < s_.size() && s_[pos_] == '\n')
+            ++pos_;
+        ++line_;
+    }
+
+    // Line breaks inside a quoted text still start new lines of the file.
+    static int lineEndsIn(std::string_view v) {
+        int n = 0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (v[i] == '\n')
+                ++n;
+            else if (v[i] == '\r' && (i + 1 == v.size() || v[i + 1] != '\n'))
+                ++n;
+        }
+        return n;
+    }
+
+    std::string_view s_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+// Thrown inside the reader only; readProject turns it into a ReadResult.
+struct Damage {
+    ReadError error;
+};
+
+class ProjectParser {
+public:
+    ProjectParser(std::string_view bytes, Project& p, Progress* progress)
+        : in_(bytes)
+        , p_(p)
+        , progress_(progress) {}
+
+    void run() {
+        std::array<int, AllCategories.size()> counts{};
+        text(p_.ProjectName, "project name", nullptr);
+        text(p_.ProjectPath, "project path", nullptr);
+        text(p_.OutputFolder, "output folder", nullptr);
+        for (std::size_t i = 0; i < AllCategories.size(); ++i) {
+            const Category c = AllCategories[i];
+            const std::string field = "number of " + std::string(recordNoun(c)) + " records";
+            counts[i] = count(field, nullptr, capacityOf(c));
+        }
+        if (progress_) {
+            int maximum = 2;
+            for (const int n : counts)
+                maximum += n;
+            progress_->setMaximum(maximum);
+            progress_->setLabel("Loading Application Data...");
+        }
+        readAppSettings();
+        if (progress_)
+            progress_->setValue(1);
+        for (const Category c : SectionOrder) {
+            if (progress_)
+                progress_->setLabel(sectionLabel("Loading", c));
+            readSection(c, counts[headerIndex(c)]);
+        }
+        if (progress_)
+            progress_->setLabel("Loading Log Data...");
+        readLogSettings();
+        if (!in_.onlyBlankLinesLeft())
+            throw Damage{{in_.line(), "the end of the file after the last custom filter, found " +
+                                          shownText(in_.restOfLine())}};
+        if (progress_)
+            progress_->setValue(progress_->maximum());
+    }
+
+private:
+    static std::size_t headerIndex(Category c) {
+        for (std::size_t i = 0; i < AllCategories.size(); ++i)
+            if (AllCategories[i] == c)
+                return i;
+        return 0;
+    }
+
+    // Only called on the way out, so building the words costs nothing while reading.
+    [[noreturn]] static void fail(const FieldScanner::Field& f, FieldScanner::Status status,
+                                  std::string what) {
+        if (status == FieldScanner::Status::End)
+            throw Damage{{f.line, what + ", found the end of the file"}};
+        if (status == FieldScanner::Status::OpenQuote)
+            throw Damage{{f.line, "the closing quote of " + what + ", found the end of the file"}};
+        throw Damage{{f.line, what + ", found " + shownText(f.raw)}};
+    }
+
+    void text(std::string& into, std::string_view field, const FilePlace* at) {
+        FieldScanner::Field f;
+        const auto status = in_.next(f);
+        if (status != FieldScanner::Status::Ok)
+            fail(f, status, describeField(field, at));
+        into.assign(f.value);
+    }
+
+    // Integers are plain decimal with an optional minus sign; a quoted, empty or fractional
+    // field is not a number. Returns the value within [lo, hi].
+    template <class T>
+    T integer(std::string_view field, const FilePlace* at, T lo = std::numeric_limits<T>::min(),
+              T hi = std::numeric_limits<T>::max(), const char* kind = "a number") {
+        FieldScanner::Field f;
+        const auto status = in_.next(f);
+        if (status == FieldScanner::Status::Ok && !f.quoted) {
+            T v{};
+            const char* first = f.value.data();
+            const char* last = first + f.value.size();
+            const auto [ptr, ec] = std::from_chars(first, last, v);
+            if (ptr == last && !f.value.empty()) {
+                if (ec == std::errc() && v >= lo && v <= hi)
+                    return v;
+                if (ec == std::errc() || ec == std::errc::result_out_of_range)
+                    fail(f, status,
+                         std::string(kind) + " from " + plainForm(lo) + " to " + plainForm(hi) +
+                             " for " + describeField(field, at));
+            }
+        }
+        fail(f, status, std::string(kind) + " for " + describeField(field, at));
+    }
+
+    Int16 num(std::string_view field, const FilePlace* at) { return integer<Int16>(field, at); }
+
+    // A count may not go beyond the list limit of what it counts.
+    Int16 count(std::string_view field, const FilePlace* at, int limit) {
+        return integer<Int16>(field, at, 0, static_cast<Int16>(limit), "a count");
+    }
+
+    void readAppSettings() {
+        AppSettingsRec& a = p_.AppSettings;
+        const FilePlace at{"the application settings"};
+        text(a.RootFolder, "RootFolder", &at);
+        text(a.WindowPropsCaption, "WindowPropsCaption", &at);
+        text(a.WindowPropsIcon, "WindowPropsIcon", &at);
+        a.ScreenPropsWidth = num("ScreenPropsWidth", &at);
+        a.ScreenPropsHeight = num("ScreenPropsHeight", &at);
+        a.ScreenPropsBPP = num("ScreenPropsBPP", &at);
+        a.ScreenType = num("ScreenType", &at);
+        a.ScreenFPS = num("ScreenFPS", &at);
+        a.Splash = num("Splash", &at);
+        if (a.Splash == 1) {
+            a.SplashScreenWidth = num("SplashScreenWidth", &at);
+            a.SplashScreenHeight = num("SplashScreenHeight", &at);
+            a.SplashScreenBPP = num("SplashScreenBPP", &at);
+            text(a.SplashImagePropsPath, "SplashImagePropsPath", &at);
+            a.SplashTimer = num("SplashTimer", &at);
+            a.SplashImagePropsRed = num("SplashImagePropsRed", &at);
+            a.SplashImagePropsGreen = num("SplashImagePropsGreen", &at);
+            a.SplashImagePropsBlue = num("SplashImagePropsBlue", &at);
+        } else {
+            // Without a splash screen the file carries no splash line.
+            a.Splash = 0;
+            a.SplashScreenWidth = 0;
+            a.SplashScreenHeight = 0;
+            a.SplashScreenBPP = 0;
+            a.SplashTimer = 0;
+            a.SplashImagePropsRed = 0;
+            a.SplashImagePropsGreen = 0;
+            a.SplashImagePropsBlue = 0;
+            a.SplashImagePropsPath = "null";
+        }
+        a.SoundMix = integer<Int32>("SoundMix", &at);
+        a.SoundChannels = num("SoundChannels", &at);
+        a.Log = num("Log", &at);
+        a.ScreenEngineUse = num("ScreenEngineUse", &at);
+        text(a.LogPath, "LogPath", &at);
+    }
+
+    void readSection(Category c, int records) {
+        switch (c) {
+        case Category::Buttons:
+            return readRecords(c, p_.Buttons, records);
+        case Category::Images:
+            return readRecords(c, p_.Images, records);
+        case Category::Cursors:
+            return readRecords(c, p_.Cursors, records);
+        case Category::Texts:
+            return readRecords(c, p_.Texts, records);
+        case Category::Fonts:
+            return readRecords(c, p_.Fonts, records);
+        case Category::Music:
+            return readRecords(c, p_.Music, records);
+        case Category::SFX:
+            return readRecords(c, p_.SFX, records);
+        case Category::Sprites:
+            return readRecords(c, p_.Sprites, records);
+        case Category::Scenes:
+            return readRecords(c, p_.Scenes, records);
+        }
+    }
+
+    // Record i goes into slot i; the count was checked against the list limit, which is
+    // below the number of slots.
+    template <class Rec> void readRecords(Category c, std::vector<Rec>& table, int records) {
+        for (int i = 0; i < records; ++i) {
+            Rec& r = table[static_cast<std::size_t>(i)];
+            const FilePlace at{recordNoun(c), i + 1, &r.ID};
+            read(r, at);
+            r.InUse = true;
+            r.IsNew = false;
+            appendEntry(p_, c, r.ID, i);
+            if (progress_)
+                progress_->step();
+        }
+    }
+
+    // The first character of the ID decides whether the line is a hot spot's. Fields the
+    // line does not carry keep what the slot held.
+    void read(ButtonRec& b, const FilePlace& at) {
+        text(b.ID, "ID", &at);
+        b.X = num("X", &at);
+        b.Y = num("Y", &at);
+        text(b.Cursor, "Cursor", &at);
+        b.State = num("State", &at);
+        if (!b.ID.empty() && b.ID.front() == '_') {
+            b.Type = 1;
+            b.Cursor = "null";
+            b.Up = 1;
+            b.Disabled = 0;
+            b.Caption = "null";
+            b.Icon = "null";
+            b.SoundUp = "null";
+            b.SoundDown = "null";
+            b.SoundOver = "null";
+            b.SoundDisabled = "null";
+            b.HotSpotWidth = num("HotSpotWidth", &at);
+            b.HotSpotHeight = num("HotSpotHeight", &at);
+            return;
+        }
+        b.Type = 0;
+        b.Disabled = num("Disabled", &at);
+        b.Up = num("Up", &at);
+        b.Over = num("Over", &at);
+        b.Down = num("Down", &at);
+        text(b.Template, "Template", &at);
+        b.Rows = num("Rows", &at);
+        b.Columns = num("Columns", &at);
+        text(b.Icon, "Icon", &at);
+        text(b.Caption, "Caption", &at);
+        b.Visible = num("Visible", &at);
+        b.IconVisible = num("IconVisible", &at);
+        b.CaptionVisible = num("CaptionVisible", &at);
+        text(b.SoundUp, "SoundUp", &at);
+        text(b.SoundDown, "SoundDown", &at);
+        text(b.SoundOver, "SoundOver", &at);
+        text(b.SoundDisabled, "SoundDisabled", &at);
+    }
+
+    void read(ImageRec& r, const FilePlace& at) {
+        text(r.ID, "ID", &at);
+        text(r.Path, "Path", &at);
+        r.Red = num("Red", &at);
+        r.Green = num("Green", &at);
+        r.Blue = num("Blue", &at);
+        r.CellWidth = num("CellWidth", &at);
+        r.CellHeight = num("CellHeight", &at);
+        r.PositionX = num("PositionX", &at);
+        r.PositionY = num("PositionY", &at);
+        r.Visible = num("Visible", &at);
+        r.Bound = num("Bound", &at);
+        r.Alpha = num("Alpha", &at);
+    }
+
+    void read(CursorRec& r, const FilePlace& at) {
+        text(r.ID, "ID", &at);
+        text(r.Image, "Image", &at);
+        r.Orient = num("Orient", &at);
+    }
+
+    void read(TextRec& r, const FilePlace& at) {
+        text(r.Content, "Content", &at);
+        text(r.ID, "ID", &at);
+        text(r.FontID, "FontID", &at);
+        r.X = num("X", &at);
+        r.Y = num("Y", &at);
+        r.Center = num("Center", &at);
+        r.Visible = num("Visible", &at);
+        r.Repeat = num("Repeat", &at);
+        r.Delay = num("Delay", &at);
+        r.ClipWidth = num("ClipWidth", &at);
+        r.ClipHeight = num("ClipHeight", &at);
+        r.Type = num("Type", &at);
+        text(r.Select, "Select", &at);
+        r.Point = num("Point", &at);
+        r.Normal = num("Normal", &at);
+        r.Italic = num("Italic", &at);
+        r.Bold = num("Bold", &at);
+        r.Underline = num("Underline", &at);
+        r.ForeR = num("ForeR", &at);
+        r.ForeG = num("ForeG", &at);
+        r.ForeB = num("ForeB", &at);
+        r.BackR = num("BackR", &at);
+        r.BackG = num("BackG", &at);
+        r.BackB = num("BackB", &at);
+    }
+
+    void read(FontRec& r, const FilePlace& at) {
+        text(r.ID, "ID", &at);
+        text(r.Path, "Path", &at);
+    }
+
+    void read(SoundRec& r, const FilePlace& at) {
+        text(r.ID, "ID", &at);
+        text(r.Path, "Path", &at);
+        r.DefaultVolume = num("DefaultVolume", &at);
+        r.DefaultPriority = num("DefaultPriority", &at);
+        r.DefaultPan = num("DefaultPan", &at);
+    }
+
+    void read(SpriteRec& s, const FilePlace& at) {
+        text(s.ID, "ID", &at);
+        text(s.Image, "Image", &at);
+        text(s.CurrentAnim, "CurrentAnim", &at);
+        s.PositionX = num("PositionX", &at);
+        s.PositionY = num("PositionY", &at);
+        s.Visible = num("Visible", &at);
+        s.AnimCount = count("AnimCount", &at, SubListLimit);
+        for (int i = 0; i < s.AnimCount; ++i) {
+            AnimationRec& a = s.Animations[static_cast<std::size_t>(i)];
+            const FilePlace anim{"animation", i + 1, &a.ID, &at};
+            text(a.ID, "ID", &anim);
+            a.FrameCount = count("FrameCount", &anim, SubListLimit);
+            for (int k = 0; k < a.FrameCount; ++k) {
+                FrameRec& f = a.Frames[static_cast<std::size_t>(k)];
+                const FilePlace frame{"frame entry", k + 1, nullptr, &anim};
+                f.Frame = num("Frame", &frame);
+                f.InUse = true;
+            }
+            a.DelaysFrame = num("DelaysFrame", &anim);
+            a.DelaysAnim = num("DelaysAnim", &anim);
+            a.Repeat = num("Repeat", &anim);
+            a.Play = num("Play", &anim);
+            a.Direction = num("Direction", &anim);
+            a.DefaultFrame = num("DefaultFrame", &anim);
+            a.InUse = true;
+            a.IsNew = false;
+        }
+    }
+
+    void read(SceneRec& s, const FilePlace& at) {
+        text(s.ID, "ID", &at);
+        s.ShowCursor = num("ShowCursor", &at);
+        s.StopMusic = num("StopMusic", &at);
+        s.LayerCount = count("LayerCount", &at, SubListLimit);
+        for (int i = 0; i < s.LayerCount; ++i) {
+            LayerRec& l = s.Layers[static_cast<std::size_t>(i)];
+            const FilePlace layer{"layer", i + 1, nullptr, &at};
+            text(l.ObjectID, "ObjectID", &layer);
+            l.ObjectType = num("ObjectType", &layer);
+            l.InUse = true;
+        }
+    }
+
+    void readLogSettings() {
+        static constexpr const char* TypeFilterNames[TypeFilterSize] = {
+            "TypeFilter(0)", "TypeFilter(1)", "TypeFilter(2)", "TypeFilter(3)",
+            "TypeFilter(4)", "TypeFilter(5)", "TypeFilter(6)",
+        };
+        static constexpr const char* FileFilterNames[FileFilterSize] = {
+            "FileFilter(0)", "FileFilter(1)", "FileFilter(2)",  "FileFilter(3)",
+            "FileFilter(4)", "FileFilter(5)", "FileFilter(6)",  "FileFilter(7)",
+            "FileFilter(8)", "FileFilter(9)", "FileFilter(10)",
+        };
+        LogSettingsRec& log = p_.LogSettings;
+        const FilePlace at{"the log settings"};
+        log.FileFilterCount = num("FileFilterCount", &at);
+        log.TypeFilterCount = num("TypeFilterCount", &at);
+        for (int i = 0; i < TypeFilterSize; ++i)
+            log.TypeFilter[static_cast<std::size_t>(i)] = num(TypeFilterNames[i], &at);
+        for (int i = 0; i < FileFilterSize; ++i)
+            log.FileFilter[static_cast<std::size_t>(i)] = num(FileFilterNames[i], &at);
+        log.CustomFilterCount = count("CustomFilterCount", &at, CustomFilterLimit);
+        for (int i = 0; i < log.CustomFilterCount; ++i) {
+            CustomFilterRec& f = log.CustomFilter[static_cast<std::size_t>(i)];
+            const FilePlace filter{"custom filter", i + 1};
+            text(f.Name, "Name", &filter);
+            f.InUse = true;
+        }
+    }
+
+    FieldScanner in_;
+    Project& p_;
+    Progress* progress_;
+};
+
+} // namespace
+
+ReadResult readProject(std::string_view bytes, Project& into, Progress* progress) {
+    if (bytes.empty())
+        return {ReadStatus::Empty, std::nullopt};
+    try {
+        ProjectParser(bytes, into, progress).run();
+    } catch (const Damage& d) {
+        return {ReadStatus::Damaged, d.error};
+    }
+    return {};
+}
+
+} // namespace mirelle

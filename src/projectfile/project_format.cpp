@@ -1,0 +1,93 @@
+#include "project_format.h"
+
+#include "model/number_form.h"
+
+namespace mirelle {
+
+std::string_view sectionWord(Category c) {
+    switch (c) {
+    case Category::Buttons:
+        return "Button";
+    case Category::Cursors:
+        return "Cursor";
+    case Category::Images:
+        return "Image";
+    case Category::Texts:
+        return "Text";
+    case Category::Fonts:
+        return "Font";
+    case Category::Music:
+        return "Music";
+    case Category::SFX:
+        return "SFX";
+    case Category::Sprites:
+        return "Sprite";
+    case Category::Scenes:
+        return "Scene";
+    }
+    return {};
+}
+
+std::string_view recordNoun(Category c) {
+    switch (c) {
+    case Category::Buttons:
+        return "button";
+    case Category::Cursors:
+        return "cursor";
+    case Category::Images:
+        return "image";
+    case Category::Texts:
+        return "text";
+    case Category::Fonts:
+        return "font";
+    case Category::Music:
+        return "music track";
+    case Category::SFX:
+        return "sound effect";
+    case Category::Sprites:
+        return "sprite";
+    case Category::Scenes:
+        return "scene";
+    }
+    return {};
+}
+
+std::string sectionLabel(std::string_view verb, Category c) {
+    std::string label(verb);
+    label += ' ';
+    label += sectionWord(c);
+    label += " Data...";
+    return label;
+}
+
+std::string shownText(std::string_view bytes) {
+    constexpr std::size_t Shown = 40;
+    std::string s = "\"";
+    for (const char ch : bytes.substr(0, Shown))
+        s += static_cast<unsigned char>(ch) < 0x20 ? '?' : ch;
+    s += bytes.size() > Shown ? "...\"" : "\"";
+    return s;
+}
+
+std::string FilePlace::describe() const {
+    std::string s(kind);
+    if (number > 0) {
+        s += ' ';
+        appendPlainForm(s, number);
+    }
+    if (id != nullptr && !id->empty())
+        s += " (" + shownText(*id) + ")";
+    if (parent != nullptr)
+        s += " of " + parent->describe();
+    return s;
+}
+
+std::string describeField(std::string_view field, const FilePlace* place) {
+    std::string s = "the ";
+    s += field;
+    if (place != nullptr)
+        s += " of " + place->describe();
+    return s;
+}
+
+} // namespace mirelle

@@ -1,0 +1,40 @@
+#pragma once
+// What the project file's reader and writer share: the words of the progress labels, the
+// names of the records, and how a place in the file is named in a message.
+
+#include "model/category.h"
+
+#include <string>
+#include <string_view>
+
+namespace mirelle {
+
+// The category word of the progress labels: "Button" in "Saving Button Data...".
+std::string_view sectionWord(Category c);
+
+// How one record of a category is called in messages: "button", "sound effect".
+std::string_view recordNoun(Category c);
+
+// "Saving " or "Loading " + the section word + " Data...".
+std::string sectionLabel(std::string_view verb, Category c);
+
+// Any stored text as one short quoted line for a message: control bytes become "?" and a long
+// text is cut after 40 bytes.
+std::string shownText(std::string_view bytes);
+
+// A place in the file for messages, built on the stack as reading or writing goes deeper and
+// turned into words only when something goes wrong.
+struct FilePlace {
+    std::string_view kind;             // "button", "animation", "the application settings"
+    int number = 0;                    // from 1 in file order; 0 when the place is not counted
+    const std::string* id = nullptr;   // the object's ID once it is known
+    const FilePlace* parent = nullptr; // the sprite of an animation, the scene of a layer
+
+    // "animation 2 ("walk") of sprite 1 ("hero")"
+    std::string describe() const;
+};
+
+// "the X of button 3", or "the project name" without a place.
+std::string describeField(std::string_view field, const FilePlace* place);
+
+} // namespace mirelle

@@ -1,0 +1,440 @@
+#include "project_writer.h"
+
+#include "model/number_form.h"
+#include "project_format.h"
+
+#include <cstring>
+
+namespace mirelle {
+
+namespace {
+
+// Builds the file in one string. Every field is followed by a comma; the line end replaces
+// the last one, so no field has to know whether it is the first on its line.
+class LineBuilder {
+public:
+    explicit LineBuilder(std::string& out)
+        : out_(out) {}
+
+    void num(std::int32_t v) {
+        appendPlainForm(out_, v);
+        out_ += ',';
+    }
+
+    // A text goes between quotes exactly as held. The format has no escape, so a quote inside
+    // would end the field early when read: such a text is refused, naming its place.
+    void text(const std::string& t, std::string_view field, const FilePlace* place) {
+        if (!error_.empty() || std::memchr(t.data(), '"', t.size()) != nullptr) {
+            if (error_.empty())
+                error_ = describeField(field, place) +
+                         " contains a double quote, which the project file cannot hold";
+            return;
+        }
+        out_ += '"';
+        out_ += t;
+        out_ += "\",";
+    }
+
+    void endLine() {
+        out_.back() = '\r';
+        out_ += '\n';
+    }
+
+    void fail(std::string message) {
+        if (error_.empty())
+            error_ = std::move(message);
+    }
+    bool failed() const { return !error_.empty(); }
+    std::string takeError() { return std::move(error_); }
+
+private:
+    std::string& out_;
+    std::string error_;
+};
+
+const std::string NullText = "null";
+
+template <class Rec> int countInUse(const std::vector<Rec>& slots) {
+    int n = 0;
+    for (const Rec& r : slots)
+        n += r.InUse ? 1 : 0;
+    return n;
+}
+
+// Room for the whole file up front, so the string grows at most once or twice.
+std::size_t estimatedSize(const Project& p) {
+    std::size_t size = 4096;
+    for (const Category c : AllCategories)
+        size += p.list(c).size() * 256;
+    for (const ListEntry& e : p.list(Category::Sprites)) {
+        if (e.slot < 0 || e.slot >= static_cast<int>(p.Sprites.size()))
+            continue;
+        for (const AnimationRec& a : p.Sprites[e.slot].Animations)
+            if (a.InUse)
+                size += 64 + a.ID.size() + static_cast<std::size_t>(countInUse(a.Frames)) * 8;
+    }
+    return size;
+}
+
+class ProjectWriter {
+public:
+    ProjectWriter(const Project& p, Progress* progress, std::string& out)
+        : p_(p)
+        , progress_(progress)
+        , w_(out) {}
+
+    std::optional<std::string> run() {
+        writeHeader();
+        if (progress_) {
+            int maximum = 2;
+            for (const Category c : AllCategories)
+                maximum += static_cast<int>(p_.list(c).size());
+            progress_->setMaximum(maximum);
+            progress_->setLabel("Saving Application Data...");
+        }
+        writeAppSettings();
+        if (progress_)
+            progress_->setValue(1);
+        for (const Category c : SectionOrder) {
+            if (w_.failed())
+                break;
+            if (progress_)
+                progress_->setLabel(sectionLabel("Saving", c));
+            writeSection(c);
+        }
+        if (!w_.failed()) {
+            if (progress_)
+                progress_->setLabel("Saving Log Data...");
+            writeLogSettings();
+        }
+        if (w_.failed())
+            return w_.takeError();
+        if (progress_)
+            progress_->setValue(progress_->maximum());
+        return std::nullopt;
+    }
+
+private:
+    void writeHeader() {
+        w_.text(p_.ProjectName, "project name", nullptr);
+        w_.endLine();
+        w_.text(p_.ProjectPath, "project path", nullptr);
+        w_.text(p_.OutputFolder, "output folder", nullptr);
+        w_.endLine();
+        for (const Category c : AllCategories) {
+            const int n = static_cast<int>(p_.list(c).size());
+            if (n > capacityOf(c))
+                w_.fail("the " + std::string(recordNoun(c)) + " list holds " + plainForm(n) +
+                        " entries, more than the " + plainForm(capacityOf(c)) +
+                        " a project file can hold");
+            w_.num(n);
+            w_.endLine();
+        }
+    }
+
+    void writeAppSettings() {
+        const AppSettingsRec& a = p_.AppSettings;
+        const FilePlace at{"the application settings"};
+        w_.text(a.RootFolder, "RootFolder", &at);
+        w_.text(a.WindowPropsCaption, "WindowPropsCaption", &at);
+        w_.text(a.WindowPropsIcon, "WindowPropsIcon", &at);
+        w_.num(a.ScreenPropsWidth);
+        w_.num(a.ScreenPropsHeight);
+        w_.num(a.ScreenPropsBPP);
+        w_.num(a.ScreenType);
+        w_.num(a.ScreenFPS);
+        // Only 1 means a splash screen, and only then does line B follow; any other value
+        // reads back as 0, so it is written as 0.
+        const bool splash = a.Splash == 1;
+        w_.num(splash ? 1 : 0);
+        w_.endLine();
+        if (splash) {
+            w_.num(a.SplashScreenWidth);
+            w_.num(a.SplashScreenHeight);
+            w_.num(a.SplashScreenBPP);
+            w_.text(a.SplashImagePropsPath, "SplashImagePropsPath", &at);
+            w_.num(a.SplashTimer);
+            w_.num(a.SplashImagePropsRed);
+            w_.num(a.SplashImagePropsGreen);
+            w_.num(a.SplashImagePropsBlue);
+            w_.endLine();
+        }
+        w_.num(a.SoundMix);
+        w_.num(a.SoundChannels);
+        w_.num(a.Log);
+        w_.num(a.ScreenEngineUse);
+        w_.text(a.LogPath, "LogPath", &at);
+        w_.endLine();
+    }
+
+    void writeSection(Category c) {
+        switch (c) {
+        case Category::Buttons:
+            return writeRecords(c, p_.Buttons);
+        case Category::Images:
+            return writeRecords(c, p_.Images);
+        case Category::Cursors:
+            return writeRecords(c, p_.Cursors);
+        case Category::Texts:
+            return writeRecords(c, p_.Texts);
+        case Category::Fonts:
+            return writeRecords(c, p_.Fonts);
+        case Category::Music:
+            return writeRecords(c, p_.Music);
+        case Category::SFX:
+            return writeRecords(c, p_.SFX);
+        case Category::Sprites:
+            return writeRecords(c, p_.Sprites);
+        case Category::Scenes:
+            return writeRecords(c, p_.Scenes);
+        }
+    }
+
+    // Exactly the records the list shows, in list order.
+    template <class Rec> void writeRecords(Category c, const std::vector<Rec>& table) {
+        int number = 0;
+        for (const ListEntry& e : p_.list(c)) {
+            ++number;
+            if (e.slot < 0 || e.slot >= static_cast<int>(table.size())) {
+                w_.fail("entry " + plainForm(number) + " of the " + std::string(recordNoun(c)) +
+                        " list names slot " + plainForm(e.slot) + ", which does not exist");
+                return;
+            }
+            const Rec& r = table[static_cast<std::size_t>(e.slot)];
+            const FilePlace at{recordNoun(c), number, &r.ID};
+            write(r, at);
+            if (w_.failed())
+                return;
+            if (progress_)
+                progress_->step();
+        }
+    }
+
+    // A hot spot is told apart by the leading underscore of its ID, whatever its Type says.
+    // Reading a hot spot's line sets its Cursor to "null", so that is what its line says:
+    // the file then reads back to what it holds and writes again the same.
+    void write(const ButtonRec& b, const FilePlace& at) {
+        const bool hotSpot = !b.ID.empty() && b.ID.front() == '_';
+        w_.text(b.ID, "ID", &at);
+        w_.num(b.X);
+        w_.num(b.Y);
+        w_.text(hotSpot ? NullText : b.Cursor, "Cursor", &at);
+        w_.num(b.State);
+        if (hotSpot) {
+            w_.num(b.HotSpotWidth);
+            w_.num(b.HotSpotHeight);
+        } else {
+            w_.num(b.Disabled);
+            w_.num(b.Up);
+            w_.num(b.Over);
+            w_.num(b.Down);
+            w_.text(b.Template, "Template", &at);
+            w_.num(b.Rows);
+            w_.num(b.Columns);
+            w_.text(b.Icon, "Icon", &at);
+            w_.text(b.Caption, "Caption", &at);
+            w_.num(b.Visible);
+            w_.num(b.IconVisible);
+            w_.num(b.CaptionVisible);
+            w_.text(b.SoundUp, "SoundUp", &at);
+            w_.text(b.SoundDown, "SoundDown", &at);
+            w_.text(b.SoundOver, "SoundOver", &at);
+            w_.text(b.SoundDisabled, "SoundDisabled", &at);
+        }
+        w_.endLine();
+    }
+
+    void write(const ImageRec& r, const FilePlace& at) {
+        w_.text(r.ID, "ID", &at);
+        w_.text(r.Path, "Path", &at);
+        w_.num(r.Red);
+        w_.num(r.Green);
+        w_.num(r.Blue);
+        w_.num(r.CellWidth);
+        w_.num(r.CellHeight);
+        w_.num(r.PositionX);
+        w_.num(r.PositionY);
+        w_.num(r.Visible);
+        w_.num(r.Bound);
+        w_.num(r.Alpha);
+        w_.endLine();
+    }
+
+    void write(const CursorRec& r, const FilePlace& at) {
+        w_.text(r.ID, "ID", &at);
+        w_.text(r.Image, "Image", &at);
+        w_.num(r.Orient);
+        w_.endLine();
+    }
+
+    void write(const TextRec& r, const FilePlace& at) {
+        w_.text(r.Content, "Content", &at);
+        w_.text(r.ID, "ID", &at);
+        w_.text(r.FontID, "FontID", &at);
+        w_.num(r.X);
+        w_.num(r.Y);
+        w_.num(r.Center);
+        w_.num(r.Visible);
+        w_.num(r.Repeat);
+        w_.num(r.Delay);
+        w_.num(r.ClipWidth);
+        w_.num(r.ClipHeight);
+        w_.num(r.Type);
+        w_.text(r.Select, "Select", &at);
+        w_.num(r.Point);
+        w_.num(r.Normal);
+        w_.num(r.Italic);
+        w_.num(r.Bold);
+        w_.num(r.Underline);
+        w_.num(r.ForeR);
+        w_.num(r.ForeG);
+        w_.num(r.ForeB);
+        w_.num(r.BackR);
+        w_.num(r.BackG);
+        w_.num(r.BackB);
+        w_.endLine();
+    }
+
+    void write(const FontRec& r, const FilePlace& at) {
+        w_.text(r.ID, "ID", &at);
+        w_.text(r.Path, "Path", &at);
+        w_.endLine();
+    }
+
+    void write(const SoundRec& r, const FilePlace& at) {
+        w_.text(r.ID, "ID", &at);
+        w_.text(r.Path, "Path", &at);
+        w_.num(r.DefaultVolume);
+        w_.num(r.DefaultPriority);
+        w_.num(r.DefaultPan);
+        w_.endLine();
+    }
+
+    // The counts in the file are of the slots in use, so that they always match the groups
+    // that follow; a reader takes them as AnimCount, FrameCount and LayerCount.
+    bool withinSubListLimit(int count, std::string_view what, const FilePlace& at) {
+        if (count <= SubListLimit)
+            return true;
+        w_.fail(at.describe() + " has " + plainForm(count) + " " + std::string(what) +
+                ", more than the " + plainForm(SubListLimit) + " a project file can hold");
+        return false;
+    }
+
+    void write(const SpriteRec& s, const FilePlace& at) {
+        const int animations = countInUse(s.Animations);
+        if (!withinSubListLimit(animations, "animations", at))
+            return;
+        w_.text(s.ID, "ID", &at);
+        w_.text(s.Image, "Image", &at);
+        w_.text(s.CurrentAnim, "CurrentAnim", &at);
+        w_.num(s.PositionX);
+        w_.num(s.PositionY);
+        w_.num(s.Visible);
+        w_.num(animations);
+        w_.endLine();
+        int number = 0;
+        for (const AnimationRec& a : s.Animations) {
+            if (!a.InUse)
+                continue;
+            const FilePlace anim{"animation", ++number, &a.ID, &at};
+            const int frames = countInUse(a.Frames);
+            if (!withinSubListLimit(frames, "frame entries", anim))
+                return;
+            w_.text(a.ID, "ID", &anim);
+            w_.num(frames);
+            w_.endLine();
+            for (const FrameRec& f : a.Frames) {
+                if (f.InUse) {
+                    w_.num(f.Frame);
+                    w_.endLine();
+                }
+            }
+            w_.num(a.DelaysFrame);
+            w_.num(a.DelaysAnim);
+            w_.num(a.Repeat);
+            w_.num(a.Play);
+            w_.num(a.Direction);
+            w_.num(a.DefaultFrame);
+            w_.endLine();
+        }
+    }
+
+    void write(const SceneRec& s, const FilePlace& at) {
+        const int layers = countInUse(s.Layers);
+        if (!withinSubListLimit(layers, "layers", at))
+            return;
+        w_.text(s.ID, "ID", &at);
+        w_.num(s.ShowCursor);
+        w_.num(s.StopMusic);
+        w_.num(layers);
+        w_.endLine();
+        int number = 0;
+        for (const LayerRec& l : s.Layers) {
+            if (!l.InUse)
+                continue;
+            const FilePlace layer{"layer", ++number, nullptr, &at};
+            w_.text(l.ObjectID, "ObjectID", &layer);
+            w_.num(l.ObjectType);
+            w_.endLine();
+        }
+    }
+
+    void writeLogSettings() {
+        const LogSettingsRec& log = p_.LogSettings;
+        w_.num(log.FileFilterCount);
+        w_.num(log.TypeFilterCount);
+        w_.endLine();
+        for (const Int16 v : log.TypeFilter) {
+            w_.num(v);
+            w_.endLine();
+        }
+        for (const Int16 v : log.FileFilter) {
+            w_.num(v);
+            w_.endLine();
+        }
+        // Like the nested counts, the count written is that of the names that follow.
+        const int filters = countInUse(log.CustomFilter);
+        if (filters > CustomFilterLimit) {
+            w_.fail("the log settings have " + plainForm(filters) +
+                    " custom filters, more than the " + plainForm(CustomFilterLimit) +
+                    " a project file can hold");
+            return;
+        }
+        w_.num(filters);
+        w_.endLine();
+        int number = 0;
+        for (const CustomFilterRec& f : log.CustomFilter) {
+            if (!f.InUse)
+                continue;
+            const FilePlace at{"custom filter", ++number};
+            w_.text(f.Name, "Name", &at);
+            w_.endLine();
+        }
+    }
+
+    const Project& p_;
+    Progress* progress_;
+    LineBuilder w_;
+};
+
+} // namespace
+
+SerializeResult serializeProject(const Project& p, Progress* progress) {
+    SerializeResult result;
+    result.bytes.reserve(estimatedSize(p));
+    if (auto error = ProjectWriter(p, progress, result.bytes).run()) {
+        result.bytes.clear();
+        result.error = std::move(error);
+    }
+    return result;
+}
+
+std::optional<FileError> writeProjectFile(const Project& p, const std::string& path,
+                                          Progress* progress, const FaultHook& fault) {
+    SerializeResult s = serializeProject(p, progress);
+    if (s.error)
+        return FileError{path, *s.error};
+    return writeFileSafely(path, s.bytes, fault);
+}
+
+} // namespace mirelle
