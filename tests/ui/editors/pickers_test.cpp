@@ -1,0 +1,104 @@
+// Reference pickers: candidates from the main window's lists, typed text stored as typed,
+// "null" shown as an empty box.
+#include "editor_test_support.h"
+
+#include <QComboBox>
+
+using namespace mirelle;
+using namespace mirelle::test;
+
+namespace {
+
+QStringList items(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+class Pickers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        boundImage(p, "Zeta");
+        addObject(p, Category::Images); // never opened
+        boundImage(p, "Loose", 0);
+        boundImage(p, "Alpha");
+        boundImage(p, "Zeta"); // a second image of the same name
+        openedObject(p, Category::Fonts, "Serif");
+        addObject(p, Category::Fonts); // never opened
+        openedObject(p, Category::Fonts, "Mono");
+        cursor = addObject(p, Category::Cursors);
+        text = addObject(p, Category::Texts);
+    }
+    Project p;
+    int cursor = 0;
+    int text = 0;
+};
+
+TEST_F(Pickers, OfferOpenedObjectsInListOrder) {
+    auto editor = openEditor(p, Category::Texts, text);
+    EXPECT_EQ(items(control<QComboBox>(editor.get(), "cmbTextFontID")),
+              (QStringList{"Serif", "Mono"}));
+    EXPECT_EQ(items(control<QComboBox>(editor.get(), "cmbTextSelect")),
+              (QStringList{"Zeta", "Alpha", "Zeta"}));
+    auto cursorEditor = openEditor(p, Category::Cursors, cursor);
+    EXPECT_EQ(items(control<QComboBox>(cursorEditor.get(), "cmbCursorImage")),
+              (QStringList{"Zeta", "Alpha", "Zeta"}));
+}
+
+TEST_F(Pickers, KeepTheStoredReferenceWhenFilled) {
+    openForEditing(p, Category::Texts, text);
+    p.Texts[text].FontID = "Mono";
+    p.Texts[text].Select = "Gone"; // names no image
+    auto editor = openEditor(p, Category::Texts, text);
+    EXPECT_EQ(control<QComboBox>(editor.get(), "cmbTextFontID")->currentText(), "Mono");
+    EXPECT_EQ(control<QComboBox>(editor.get(), "cmbTextSelect")->currentText(), "Gone");
+    EXPECT_EQ(p.Texts[text].FontID, "Mono");
+    EXPECT_EQ(p.Texts[text].Select, "Gone");
+}
+
+TEST_F(Pickers, StoreTypedTextAndNullForNothing) {
+    auto editor = openEditor(p, Category::Cursors, cursor);
+    auto* box = control<QComboBox>(editor.get(), "cmbCursorImage");
+    typeInto(box->lineEdit(), "Nowhere");
+    EXPECT_EQ(p.Cursors[cursor].Image, "Nowhere");
+    typeInto(box->lineEdit(), "");
+    EXPECT_EQ(p.Cursors[cursor].Image, "null");
+    typeInto(box->lineEdit(), "null");
+    EXPECT_EQ(box->currentText(), "");
+    EXPECT_EQ(p.Cursors[cursor].Image, "null");
+    EXPECT_EQ(box->count(), 3); // typing never adds candidates
+}
+
+TEST_F(Pickers, StoreAPickedCandidate) {
+    auto editor = openEditor(p, Category::Texts, text);
+    auto* box = control<QComboBox>(editor.get(), "cmbTextFontID");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down); // the first candidate
+    EXPECT_EQ(p.Texts[text].FontID, "Serif");
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(p.Texts[text].FontID, "Mono");
+}
+
+TEST_F(Pickers, ShowStoredNullAsEmpty) {
+    openForEditing(p, Category::Cursors, cursor);
+    p.Cursors[cursor].Image = "null";
+    auto editor = openEditor(p, Category::Cursors, cursor);
+    EXPECT_EQ(control<QComboBox>(editor.get(), "cmbCursorImage")->currentText(), "");
+    EXPECT_EQ(p.Cursors[cursor].Image, "null");
+}
+
+TEST(PathBoxes, ShowNullAsEmptyAndStoreNullForNothing) {
+    Project p;
+    const int slot = addObject(p, Category::Fonts);
+    auto editor = openEditor(p, Category::Fonts, slot);
+    auto* path = control<QLineEdit>(editor.get(), "txtFontPath");
+    EXPECT_EQ(path->text(), "");
+    typeInto(path, "fonts/serif.ttf");
+    EXPECT_EQ(p.Fonts[slot].Path, "fonts/serif.ttf");
+    typeInto(path, "null");
+    EXPECT_EQ(path->text(), "");
+    EXPECT_EQ(p.Fonts[slot].Path, "null");
+}
+
+} // namespace
