@@ -1,0 +1,85 @@
+// Editing through the main window: Edit Properties opens the category's editor modal, and
+// closing it updates the list entry in place and the quick statistics.
+#include "editor_test_support.h"
+#include "model/scripted_prompts.h"
+#include "ui/main/main_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace mirelle;
+using namespace mirelle::test;
+
+namespace {
+
+class MainWindowEditing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prompts.names.push_back("Game");
+        window.show();
+        window.newProject();
+        window.selectTab(tabOf(Category::Images));
+        for (int i = 0; i < 3; ++i)
+            button("cmdObjAdd")->click();
+        list()->setCurrentRow(1);
+    }
+
+    QPushButton* button(const char* name) {
+        auto* b = window.findChild<QPushButton*>(name);
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    QListWidget* list() { return window.findChild<QListWidget*>("lstObjects(4)"); }
+    QString stat(const char* name) { return window.findChild<QLabel*>(name)->text(); }
+
+    // Clicks Edit Properties and, once the editor runs modal, lets `edit` work in it.
+    void editWith(std::function<void(QDialog*)> edit) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            edit(editor);
+            ran = true;
+            if (editor->isVisible()) // a failed step above must not leave the test blocked
+                editor->reject();
+        });
+        button("cmdObjEdit")->click();
+        EXPECT_TRUE(ran);
+    }
+
+    ScriptedPrompts prompts;
+    MainWindow window{prompts};
+};
+
+TEST_F(MainWindowEditing, EscapeUpdatesTheEntryInPlaceAndTheStatistics) {
+    const int slot = window.project().list(Category::Images)[1].slot;
+    editWith([](QDialog* editor) {
+        EXPECT_EQ(editor->objectName(), "frmImage");
+        typeInto(control<QLineEdit>(editor, "txtImageID"), "Sky");
+        auto* red = control<QLineEdit>(editor, "txtImageRed");
+        typeInto(red, "300");
+        QTest::keyClick(red, Qt::Key_Escape);
+    });
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_EQ(list()->item(1)->text(), "Sky");
+    EXPECT_EQ(list()->item(1)->data(Qt::UserRole).toInt(), slot);
+    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_EQ(window.project().list(Category::Images)[1].text, "Sky");
+    EXPECT_EQ(stat("lblImageStatsTransR"), "Transparent R:  255");
+}
+
+TEST_F(MainWindowEditing, TheCloseBoxDoesTheSame) {
+    editWith([](QDialog* editor) {
+        typeInto(control<QLineEdit>(editor, "txtImageID"), "Cloud");
+        editor->close();
+    });
+    EXPECT_EQ(list()->item(1)->text(), "Cloud");
+    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_EQ(list()->item(0)->text(), "New_Object0");
+    EXPECT_EQ(list()->item(2)->text(), "New_Object2");
+}
+
+} // namespace
