@@ -62,9 +62,9 @@ inline bool holdsQuote(const Project& p) {
     return !projectDifferences(p, stripped).empty();
 }
 
-// Empty when bytes either do not read or keep the promise; otherwise what went wrong.
-inline std::string roundTripFault(std::string_view bytes) {
-    Project first;
+// Empty when bytes either do not read or keep the promise; otherwise what went wrong. first
+// and second must be fresh projects; they hold the two readings afterwards.
+inline std::string roundTripFault(std::string_view bytes, Project& first, Project& second) {
     if (readProject(bytes, first).status != ReadStatus::Ok)
         return {};
     const SerializeResult written = serializeProject(first);
@@ -74,7 +74,6 @@ inline std::string roundTripFault(std::string_view bytes) {
             return {};
         return "a project that was read could not be written: " + *written.error;
     }
-    Project second;
     const ReadResult again = readProject(written.bytes, second);
     if (again.status != ReadStatus::Ok)
         return "the written file does not read back: " +
@@ -92,6 +91,11 @@ inline std::string roundTripFault(std::string_view bytes) {
     if (rewritten.bytes != written.bytes)
         return "the second write differs from the first";
     return {};
+}
+
+inline std::string roundTripFault(std::string_view bytes) {
+    Project first, second;
+    return roundTripFault(bytes, first, second);
 }
 
 } // namespace mirelle::testsupport
