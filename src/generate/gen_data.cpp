@@ -1,1 +1,134 @@
 #include "gen_data.h"
+
+#include "engine_files.h"
+#include "model/object_lists.h"
+
+namespace mirelle {
+
+namespace {
+
+constexpr const char* RemovalQuestion =
+    "Any new objects not opened in an editor window will be removed. Continue?";
+
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// Whether root occurs in text at pos, counting "/" and "\" as the same character.
+bool occursAt(const std::string& text, std::size_t pos, const std::string& root) {
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        const char a = text[pos + i];
+        const char b = root[i];
+        if (a != b && !(isSeparator(a) && isSeparator(b)))
+            return false;
+    }
+    return true;
+}
+
+// Start of the subfolder's name below the last whole-name occurrence of root in folder (which
+// ends with a separator), or npos. A root that is only separators (the file system's root)
+// holds every absolute folder.
+std::size_t subfolderStart(const std::string& folder, std::string root) {
+    while (!root.empty() && isSeparator(root.back()))
+        root.pop_back();
+    if (root.empty())
+        return isSeparator(folder.front()) ? 1 : std::string::npos;
+    if (root.size() >= folder.size())
+        return std::string::npos;
+    for (std::size_t pos = folder.size() - root.size(); pos-- > 0;) {
+        const bool startsName = pos == 0 || isSeparator(folder[pos - 1]) || isSeparator(root[0]);
+        if (startsName && isSeparator(folder[pos + root.size()]) && occursAt(folder, pos, root))
+            return pos + root.size() + 1;
+    }
+    return std::string::npos;
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t cut = path.size();
+    while (cut > 0 && !isSeparator(path[cut - 1]))
+        --cut;
+    return cut == 0 ? std::string("./") : path.substr(0, cut);
+}
+
+GenerateOutcome runGenData(Project& p, Prompts& prompts, GenerateOutcome outcome) {
+    std::optional<FileError> error;
+    {
+        auto progress = prompts.openProgress(GenDataCaption);
+        error = GenData(p, *progress);
+    } // the progress window closes before any message appears
+    outcome.listsChanged = true;
+    if (error) {
+        outcome.failed = true;
+        prompts.showMessage("Could not write the data file " + error->path + ": " + error->reason +
+                                "\nGeneration stopped; this file and the ones after it were "
+                                "not changed.",
+                            "Generate Data Error", MessageIcon::Critical);
+    }
+    return outcome;
+}
+
+} // namespace
+
+OutputLocation outputLocationFor(const std::string& rootFolder, const std::string& chosenPath) {
+    OutputLocation loc;
+    loc.outputFolder = folderOf(chosenPath);
+    if (rootFolder.empty()) {
+        loc.dataSubfolder = "null";
+        return loc;
+    }
+    const std::size_t start = subfolderStart(loc.outputFolder, rootFolder);
+    // A folder outside the root can only be named by its full path.
+    loc.dataSubfolder =
+        start == std::string::npos ? loc.outputFolder : loc.outputFolder.substr(start);
+    return loc;
+}
+
+std::optional<FileError> GenData(Project& p, Progress& progress) {
+    progress.setLabel("Removing New Objects...");
+    dropUnopenedObjects(p);
+    int maximum = 2;
+    for (const Category c : AllCategories)
+        maximum += static_cast<int>(p.list(c).size());
+    progress.setMaximum(maximum);
+
+    std::string folder = p.OutputFolder;
+    if (!folder.empty() && !isSeparator(folder.back()))
+        folder += '/';
+    // One file at a time, each complete in memory before it replaces the old one.
+    for (std::size_t i = 0; i < EngineFiles.size(); ++i) {
+        const EngineFile& file = EngineFiles[i];
+        progress.setLabel(file.label);
+        const std::string bytes = file.build(p, &progress);
+        if (i == 0) // app.cfg
+            progress.setValue(1);
+        if (auto error = writeFileSafely(folder + file.name, bytes))
+            return error;
+    }
+    progress.setValue(maximum);
+    return std::nullopt;
+}
+
+GenerateOutcome generateData(Project& p, Prompts& prompts) {
+    // Only Generate Data As chooses a folder; without one there is nowhere to write.
+    if (p.OutputFolder.empty())
+        return generateDataAs(p, prompts);
+    if (!prompts.askYesNo(RemovalQuestion, "Warning!", MessageIcon::Question))
+        return {};
+    return runGenData(p, prompts, {});
+}
+
+GenerateOutcome generateDataAs(Project& p, Prompts& prompts) {
+    if (!prompts.askYesNo(RemovalQuestion, "Warning!", MessageIcon::Question))
+        return {};
+    const auto path = prompts.chooseSaveFile({GameDataFileFilter, GameDataProposedName});
+    if (!path)
+        return {};
+    OutputLocation loc = outputLocationFor(p.AppSettings.RootFolder, *path);
+    p.OutputFolder = std::move(loc.outputFolder);
+    p.DataSubfolder = std::move(loc.dataSubfolder);
+    GenerateOutcome outcome;
+    outcome.enableGenData = true;
+    return runGenData(p, prompts, outcome);
+}
+
+} // namespace mirelle

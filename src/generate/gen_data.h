@@ -12,6 +12,7 @@ namespace mirelle {
 
 inline constexpr const char* GameDataFileFilter = "Game Data Files(*.dat)|*.dat";
 inline constexpr const char* GameDataProposedName = "[no filename needed]";
+inline constexpr const char* GenDataCaption = "Generating Data...";
 
 // Where the engine files go and how app.cfg names that folder relative to the game's root.
 struct OutputLocation {
@@ -26,7 +27,8 @@ struct OutputLocation {
 OutputLocation outputLocationFor(const std::string& rootFolder, const std::string& chosenPath);
 
 // Drops the new objects that were never opened, then writes the eleven files into
-// p.OutputFolder with the progress caption, labels and steps. Stops at the first file that
+// p.OutputFolder with the progress labels and steps (the caller opens the display with
+// GenDataCaption). Stops at the first file that
 // cannot be written and returns its error; that file keeps its old content (the files before
 // it are already complete, the ones after it are not touched).
 std::optional<FileError> GenData(Project& p, Progress& progress);

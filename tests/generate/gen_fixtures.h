@@ -1,0 +1,59 @@
+#pragma once
+// Helpers of the generation tests: golden files, projects fresh from New, placed records and
+// engine lines written with "·" for each blank so that the spacing can be read.
+
+#include "fileio/safe_file.h"
+#include "model/project_model.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace mirelle::gentest {
+
+// The bytes of tests/fixtures/generate/<name>.
+inline std::string golden(const std::string& name) {
+    const auto file = readWholeFile(std::string(MIRELLE_FIXTURES_DIR) + "/generate/" + name);
+    EXPECT_FALSE(file.error) << file.error->message();
+    return file.bytes;
+}
+
+// The lines joined with CR LF after each, "·" turned into a blank.
+inline std::string lines(std::initializer_list<std::string_view> ls) {
+    std::string out;
+    for (std::string_view l : ls) {
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (l.substr(i, 2) == "\xC2\xB7") {
+                out += ' ';
+                ++i;
+            } else {
+                out += l[i];
+            }
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+inline Project newProject() {
+    Project p;
+    p.ProjectOpen = true;
+    p.ProjectName = "My Project";
+    resetAppSettingsForNew(p.AppSettings);
+    InitData(p);
+    return p;
+}
+
+// Puts an opened object into slot and appends its entry to the list.
+template <class Rec>
+Rec& place(Project& p, Category c, std::vector<Rec>& table, int slot, const std::string& id) {
+    Rec& r = table.at(static_cast<std::size_t>(slot));
+    r.InUse = true;
+    r.IsNew = false;
+    r.ID = id;
+    p.list(c).push_back({id, slot});
+    return r;
+}
+
+} // namespace mirelle::gentest
