@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "app_page.h"
+#include "generate/gen_data.h"
 #include "model/object_lists.h"
 #include "object_page.h"
 #include "platform/text_conversion.h"
@@ -287,9 +288,23 @@ void MainWindow::saveAs() {
     apply(saveProjectAs(project_, prompts_));
 }
 
-void MainWindow::generateData() {}
+void MainWindow::applyGenerate(const GenerateOutcome& outcome) {
+    if (outcome.enableGenData)
+        menu_.genData->setEnabled(true);
+    if (outcome.listsChanged) {
+        WindowUpdate update;
+        update.listsChanged = true;
+        apply(update);
+    }
+}
 
-void MainWindow::generateDataAs() {}
+void MainWindow::generateData() {
+    applyGenerate(mirelle::generateData(project_, prompts_));
+}
+
+void MainWindow::generateDataAs() {
+    applyGenerate(mirelle::generateDataAs(project_, prompts_));
+}
 
 void MainWindow::exitProgram() {
     exiting_ = true;

@@ -21,6 +21,7 @@ namespace mirelle {
 class AppPage;
 class ObjectPage;
 struct WindowUpdate;
+struct GenerateOutcome;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -42,7 +43,7 @@ public:
     void generateDataAs();
     void exitProgram();
 
-    // The object buttons (Part of every category page) and the double click.
+    // The object buttons under the category pages, and the double click.
     void addObject();
     void editObject();
     void removeObject();
@@ -65,6 +66,7 @@ private:
     void onListClick(int tab);
     void selectEntry(int tab, int row);
     void apply(const WindowUpdate& update);
+    void applyGenerate(const GenerateOutcome& outcome);
     void rebuildList(int tab, bool keepSelection);
     ObjectPage* page(int tab) const;
     QListWidget* list(int tab) const;
