@@ -1,0 +1,244 @@
+// GenData and the two Generate Data commands: questions, progress, dropping, files on disk.
+#include "gen_fixtures.h"
+#include "generate/engine_files.h"
+#include "generate/gen_data.h"
+#include "model/defaults.h"
+#include "model/object_lists.h"
+#include "model/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+#include <filesystem>
+
+namespace mirelle {
+namespace {
+
+using gentest::golden;
+using gentest::newProject;
+using gentest::place;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+namespace fs = std::filesystem;
+
+const char* const AllNames[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
+                                "text.dat",   "font.dat",   "music.dat", "sfx.dat",
+                                "sprite.dat", "scene.dat",  "log.cfg"};
+
+// Scripted prompts that also note whether a progress window was still open when a message
+// appeared.
+class WatchingPrompts final : public Prompts {
+public:
+    ScriptedPrompts script;
+    int progressOpenAtMessage = -1;
+
+    bool askYesNo(const std::string& t, const std::string& ti, MessageIcon i) override {
+        return script.askYesNo(t, ti, i);
+    }
+    void showMessage(const std::string& t, const std::string& ti, MessageIcon i) override {
+        progressOpenAtMessage = script.openProgressWindows;
+        script.showMessage(t, ti, i);
+    }
+    std::optional<std::string> chooseOpenFile(const FileChoice& c) override {
+        return script.chooseOpenFile(c);
+    }
+    std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
+        return script.chooseSaveFile(c);
+    }
+    std::optional<std::string> askProjectName(const std::string& p) override {
+        return script.askProjectName(p);
+    }
+    std::unique_ptr<Progress> openProgress(const std::string& c) override {
+        return script.openProgress(c);
+    }
+};
+
+Project threeButtons() {
+    Project p = newProject();
+    for (int i = 0; i < 3; ++i)
+        place(p, Category::Buttons, p.Buttons, i, "b" + std::to_string(i));
+    return p;
+}
+
+// Answers Yes and chooses the folder, as a user of Generate Data As would.
+ScriptedPrompts choosing(const TempFolder& dir) {
+    ScriptedPrompts prompts;
+    prompts.yesNo = {true};
+    prompts.files = {dir.file(GameDataProposedName)};
+    return prompts;
+}
+
+TEST(GenData, ThreeButtonsStepTheBarAndWriteElevenFiles) {
+    TempFolder dir;
+    Project p = threeButtons();
+    ScriptedPrompts prompts = choosing(dir);
+    const GenerateOutcome out = generateDataAs(p, prompts);
+    EXPECT_TRUE(out.enableGenData);
+    EXPECT_FALSE(out.failed);
+
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(prompts.asked[0].kind, "question");
+    EXPECT_EQ(prompts.asked[0].text,
+              "Any new objects not opened in an editor window will be removed. Continue?");
+    EXPECT_EQ(prompts.asked[0].title, "Warning!");
+    EXPECT_EQ(prompts.asked[0].icon, MessageIcon::Question);
+    EXPECT_EQ(prompts.asked[1].kind, "save");
+    EXPECT_EQ(prompts.asked[1].text, "[no filename needed]");
+    EXPECT_EQ(prompts.asked[1].title, "Game Data Files(*.dat)|*.dat");
+    EXPECT_EQ(prompts.openProgressWindows, 0);
+
+    // The label and value at every change of the bar's value, and the labels in order.
+    std::vector<std::string> labels;
+    std::vector<std::pair<std::string, int>> values;
+    for (const auto& e : prompts.progress) {
+        EXPECT_EQ(e.caption, "Generating Data...");
+        if (labels.empty() || labels.back() != e.label)
+            labels.push_back(e.label);
+        if (values.empty() || values.back().second != e.value)
+            values.push_back({e.label, e.value});
+    }
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{
+                  "", "Removing New Objects...", "Generating Application Data...",
+                  "Generating Button Data...", "Generating Image Data...",
+                  "Generating Cursor Data...", "Generating Text Data...", "Generating Font Data...",
+                  "Generating Music Data...", "Generating SFX Data...", "Generating Sprite Data...",
+                  "Generating Scene Data...", "Generating Log Data..."}));
+    EXPECT_EQ(prompts.progress.back().maximum, 5);
+    EXPECT_EQ(values,
+              (std::vector<std::pair<std::string, int>>{{"", 0},
+                                                        {"Generating Application Data...", 1},
+                                                        {"Generating Button Data...", 2},
+                                                        {"Generating Button Data...", 3},
+                                                        {"Generating Button Data...", 4},
+                                                        {"Generating Log Data...", 5}}));
+
+    EXPECT_EQ(dir.names().size(), 11u); // no temporary file left behind
+    for (const char* name : AllNames) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(dir.file(name)));
+    }
+    for (const char* name : {"image.dat", "cursor.dat", "text.dat", "font.dat", "music.dat",
+                             "sfx.dat", "sprite.dat", "scene.dat"})
+        EXPECT_EQ(readBytes(dir.file(name)), golden("empty_list.dat")) << name;
+    EXPECT_EQ(readBytes(dir.file("log.cfg")), golden("log_none.cfg"));
+    EXPECT_EQ(p.OutputFolder, dir.path().string() + "/");
+}
+
+TEST(GenData, DropsUnopenedObjectsAndAnimationsFirst) {
+    TempFolder dir;
+    Project p = threeButtons();
+    const int added = *addNewObject(p, Category::Buttons);
+    p.list(Category::Buttons)[static_cast<std::size_t>(added)].text = "New_Object0";
+    SpriteRec& s = place(p, Category::Sprites, p.Sprites, 4, "hero");
+    s.Animations[0] = AnimationRec{};
+    s.Animations[0].InUse = true;
+    s.Animations[0].ID = "walk";
+    s.Animations[1].IsNew = true; // New Animation, never opened
+    s.AnimCount = 2;
+    p.OutputFolder = dir.path().string() + "/";
+
+    SilentProgress progress;
+    ASSERT_FALSE(GenData(p, progress));
+    EXPECT_EQ(p.list(Category::Buttons).size(), 3u);
+    EXPECT_EQ(p.Sprites[4].AnimCount, 1);
+    EXPECT_FALSE(p.Buttons[3].IsNew);
+    EXPECT_EQ(progress.maximum(), 3 + 1 + 2);
+    EXPECT_EQ(progress.value(), progress.maximum());
+    EXPECT_EQ(readBytes(dir.file("button.dat")).substr(0, 4), " 3\r\n");
+    EXPECT_EQ(readBytes(dir.file("sprite.dat")),
+              gentest::lines({"·1", "hero····0··0··0··1", "walk··0", "·0··0··0··0··0··0"}));
+}
+
+TEST(GenData, TwiceGivesIdenticalFilesAndReplacesOldContent) {
+    TempFolder dir;
+    testsupport::writeBytes(dir.file("button.dat"), std::string(10000, 'x'));
+    Project p = threeButtons();
+    p.AppSettings.RootFolder = dir.path().parent_path().string();
+    ScriptedPrompts first = choosing(dir);
+    generateDataAs(p, first);
+    EXPECT_EQ(p.DataSubfolder, dir.path().filename().string() + "/");
+    std::vector<std::string> before;
+    for (const char* name : AllNames)
+        before.push_back(readBytes(dir.file(name)));
+    EXPECT_EQ(before[0].substr(0, p.DataSubfolder.size() + 2), p.DataSubfolder + "* ");
+    EXPECT_EQ(before[1], buttonDat(p));
+
+    ScriptedPrompts again;
+    again.yesNo = {true};
+    const GenerateOutcome out = generateData(p, again);
+    EXPECT_FALSE(out.enableGenData);
+    EXPECT_FALSE(out.failed);
+    ASSERT_EQ(again.asked.size(), 1u); // the question, no folder dialog
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(readBytes(dir.file(AllNames[i])), before[i]) << AllNames[i];
+}
+
+TEST(GenData, NoOrCancelChangesNothing) {
+    TempFolder dir;
+    Project p = threeButtons();
+    addNewObject(p, Category::Buttons);
+    p.OutputFolder = "/somewhere/";
+
+    ScriptedPrompts no; // answers No
+    EXPECT_FALSE(generateDataAs(p, no).enableGenData);
+    EXPECT_FALSE(generateData(p, no).listsChanged);
+    EXPECT_EQ(no.asked.size(), 2u);
+
+    ScriptedPrompts cancel;
+    cancel.yesNo = {true}; // Yes, then the folder dialog is cancelled
+    const GenerateOutcome out = generateDataAs(p, cancel);
+    EXPECT_FALSE(out.enableGenData);
+    EXPECT_FALSE(out.listsChanged);
+    EXPECT_TRUE(cancel.progress.empty());
+
+    EXPECT_EQ(p.list(Category::Buttons).size(), 4u);
+    EXPECT_EQ(p.OutputFolder, "/somewhere/");
+    EXPECT_TRUE(dir.names().empty());
+}
+
+TEST(GenData, WithoutAChosenFolderGenerateDataAsksForOne) {
+    TempFolder dir;
+    Project p = threeButtons();
+    ScriptedPrompts prompts = choosing(dir);
+    EXPECT_TRUE(generateData(p, prompts).enableGenData);
+    EXPECT_EQ(dir.names().size(), 11u);
+}
+
+TEST(GenData, AFolderThatCannotBeWrittenIsReportedAfterTheBarCloses) {
+    TempFolder dir;
+    Project p = threeButtons();
+    WatchingPrompts prompts;
+    prompts.script.yesNo = {true};
+    prompts.script.files = {dir.file("missing/[no filename needed]")};
+    const GenerateOutcome out = generateDataAs(p, prompts);
+    EXPECT_TRUE(out.failed);
+    EXPECT_TRUE(out.enableGenData); // the folder was chosen; Generate Data may try again
+    EXPECT_EQ(prompts.progressOpenAtMessage, 0);
+    const auto& msg = prompts.script.asked.back();
+    EXPECT_EQ(msg.kind, "message");
+    EXPECT_EQ(msg.icon, MessageIcon::Critical);
+    EXPECT_NE(msg.text.find(dir.file("missing/app.cfg")), std::string::npos) << msg.text;
+    EXPECT_NE(msg.text.find("No such file or directory"), std::string::npos) << msg.text;
+    EXPECT_TRUE(dir.names().empty());
+}
+
+TEST(GenData, AFailureStopsTheRunAndLeavesTheFileAsItWas) {
+    TempFolder dir;
+    Project p = threeButtons();
+    p.OutputFolder = dir.path().string() + "/";
+    fs::create_directory(dir.file("sprite.dat")); // cannot be replaced by a file
+    testsupport::writeBytes(dir.file("scene.dat"), "old scene");
+
+    SilentProgress progress;
+    const auto error = GenData(p, progress);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path, dir.file("sprite.dat"));
+    EXPECT_FALSE(error->reason.empty());
+    EXPECT_TRUE(fs::is_directory(dir.file("sprite.dat")));
+    EXPECT_EQ(readBytes(dir.file("scene.dat")), "old scene");
+    EXPECT_FALSE(fs::exists(dir.file("log.cfg")));
+    EXPECT_EQ(readBytes(dir.file("sfx.dat")), golden("empty_list.dat"));
+    EXPECT_EQ(dir.names().size(), 10u); // app.cfg to sfx.dat, sprite.dat, scene.dat
+}
+
+} // namespace
+} // namespace mirelle
