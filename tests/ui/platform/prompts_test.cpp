@@ -1,0 +1,183 @@
+#include "platform/file_filter.h"
+#include "platform/progress_window.h"
+#include "platform/project_name_dialog.h"
+#include "platform/qt_prompts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace mirelle;
+
+namespace {
+
+TEST(FileFilter, TurnsDescriptionPatternPairsIntoQtFilters) {
+    struct Case {
+        const char* pairs;
+        const char* filters;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"Data Files(*.dvb)|*.dvb", "Data Files(*.dvb)", "dvb"},
+        {"Game Data Files(*.dat)|*.dat", "Game Data Files(*.dat)", "dat"},
+        {"Images|*.bmp;*.png|All Files|*.*", "Images (*.bmp *.png);;All Files (*.*)", "bmp"},
+        {"Anything|*", "Anything (*)", ""},
+    };
+    for (const Case& c : cases) {
+        const QtFileFilter f = toQtFileFilter(c.pairs);
+        EXPECT_EQ(f.filters, c.filters) << c.pairs;
+        EXPECT_EQ(f.defaultSuffix, c.suffix) << c.pairs;
+    }
+}
+
+TEST(ProjectNameDialog, OkIsEnabledExactlyWhileTheBoxHoldsText) {
+    ProjectNameDialog dialog("My Project");
+    dialog.show();
+    EXPECT_EQ(dialog.objectName(), "frmDataProjName");
+    EXPECT_EQ(dialog.windowTitle(), "Data Project Name");
+    auto* box = dialog.findChild<QLineEdit*>("txtDataProjName");
+    auto* ok = dialog.findChild<QPushButton*>("cmdDataProjNameOK");
+    auto* cancel = dialog.findChild<QPushButton*>("cmdDataProjNameCancel");
+    ASSERT_TRUE(box && ok && cancel);
+    EXPECT_EQ(box->text(), "My Project");
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(cancel->text(), "Cancel");
+    EXPECT_TRUE(ok->isEnabled());
+
+    box->clear();
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(box, "G\"");
+    EXPECT_EQ(box->text(), "G"); // the quote cannot be stored in the project file
+    EXPECT_TRUE(ok->isEnabled());
+
+    ok->click();
+    EXPECT_EQ(dialog.acceptedName(), std::optional<std::string>("G"));
+}
+
+TEST(ProjectNameDialog, CancelAndEscapeGiveNoName) {
+    ProjectNameDialog dialog("My Project");
+    dialog.show();
+    dialog.findChild<QPushButton*>("cmdDataProjNameCancel")->click();
+    EXPECT_EQ(dialog.acceptedName(), std::nullopt);
+
+    ProjectNameDialog escaped("My Project");
+    escaped.show();
+    QTest::keyClick(escaped.findChild<QLineEdit*>("txtDataProjName"), Qt::Key_Escape);
+    EXPECT_EQ(escaped.result(), QDialog::Rejected);
+    EXPECT_EQ(escaped.acceptedName(), std::nullopt);
+}
+
+TEST(ProgressWindow, ShowsCaptionLabelAndKeepsTheCommandsNumbers) {
+    ProgressWindow w("Loading Data...");
+    EXPECT_EQ(w.objectName(), "frmProgress");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isModal());
+    EXPECT_EQ(w.windowTitle(), "Loading Data...");
+    auto* label = w.findChild<QLabel*>("lblProgress");
+    auto* bar = w.findChild<QProgressBar*>("prbProgress");
+    ASSERT_TRUE(label && bar);
+    EXPECT_EQ(w.value(), 0);
+
+    w.setLabel("Loading Button Data...");
+    w.setMaximum(5);
+    w.step();
+    EXPECT_EQ(label->text(), "Loading Button Data...");
+    EXPECT_EQ(bar->maximum(), 5);
+    EXPECT_EQ(bar->value(), 1);
+
+    // Beyond the maximum the bar stays full and the number is still what was set.
+    w.setValue(7);
+    EXPECT_EQ(w.value(), 7);
+    EXPECT_EQ(bar->value(), 5);
+}
+
+TEST(ProgressWindow, RepaintsFarLessOftenThanItIsStepped) {
+    ProgressWindow w("Saving Data...");
+    w.setMaximum(100000);
+    const int before = w.repaints();
+    for (int i = 0; i < 100000; ++i)
+        w.step();
+    EXPECT_LT(w.repaints() - before, 1000);
+    EXPECT_EQ(w.value(), 100000);
+}
+
+// Answers the next message box with the given button after checking what it shows.
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+void answerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [&seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->text(), box->icon(),
+                static_cast<int>(box->standardButtons())};
+        box->button(answer)->click();
+    });
+}
+
+TEST(QtPrompts, MessageBoxesCarryTheTextTitleIconAndButtons) {
+    QtPrompts prompts;
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::Yes);
+    EXPECT_TRUE(prompts.askYesNo("Save your data? Any unsaved data will be lost!", "Save Data",
+                                 MessageIcon::Question));
+    EXPECT_EQ(seen.title, "Save Data");
+    EXPECT_EQ(seen.text, "Save your data? Any unsaved data will be lost!");
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+
+    answerNextBox(seen, QMessageBox::No);
+    EXPECT_FALSE(prompts.askYesNo("Continue?", "Warning!", MessageIcon::Question));
+
+    const std::pair<MessageIcon, QMessageBox::Icon> icons[] = {
+        {MessageIcon::Exclamation, QMessageBox::Warning},
+        {MessageIcon::Critical, QMessageBox::Critical},
+        {MessageIcon::None, QMessageBox::NoIcon},
+    };
+    for (const auto& [ours, qt] : icons) {
+        answerNextBox(seen, QMessageBox::Ok);
+        prompts.showMessage("Could not load data - file empty!", "Load Error", ours);
+        EXPECT_EQ(seen.icon, qt);
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+        EXPECT_EQ(seen.title, "Load Error");
+    }
+}
+
+TEST(QtPrompts, TheNameDialogReturnsTheTypedNameOrNothing) {
+    QtPrompts prompts;
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dialog->findChild<QLineEdit*>("txtDataProjName");
+        box->setText("Quest");
+        dialog->findChild<QPushButton*>("cmdDataProjNameOK")->click();
+    });
+    EXPECT_EQ(prompts.askProjectName("My Project"), std::optional<std::string>("Quest"));
+
+    QTimer::singleShot(0, [] {
+        QApplication::activeModalWidget()
+            ->findChild<QPushButton*>("cmdDataProjNameCancel")
+            ->click();
+    });
+    EXPECT_EQ(prompts.askProjectName("My Project"), std::nullopt);
+}
+
+TEST(QtPrompts, TheProgressWindowClosesWhenTheCommandDropsIt) {
+    QtPrompts prompts;
+    {
+        auto progress = prompts.openProgress("Generating Data...");
+        EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
