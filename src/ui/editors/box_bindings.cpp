@@ -75,19 +75,20 @@ template <class Rule> LineRule textRule(std::string& field, Rule rule) {
     };
 }
 
-template <class Int> Loader bindNumber(QLineEdit* box, Int& field, const NumberBoxRule& rule) {
+template <class Int>
+Loader bindNumber(QLineEdit* box, std::function<Int&()> field, const NumberBoxRule& rule) {
     if (rule.maxChars > 0)
         box->setValidator(new LengthLimit(box, rule.maxChars));
     return bindLine(
         box,
-        [&field, rule](const QString& text) {
+        [field, rule](const QString& text) {
             const QByteArray utf8 = text.toUtf8();
             const NumberBoxOutcome out =
                 numberBoxChange(std::string_view(utf8.constData(), utf8.size()), rule);
-            field = static_cast<Int>(out.value);
+            field() = static_cast<Int>(out.value);
             return shownText(out.shown);
         },
-        [&field] { return QString::fromStdString(plainForm(field)); });
+        [field] { return QString::fromStdString(plainForm(field())); });
 }
 
 void refuseUnstorable(QLineEdit* box) {
@@ -136,11 +137,17 @@ Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category
 }
 
 Loader bindNumberBox(QLineEdit* box, Int16& field, const NumberBoxRule& rule) {
-    return bindNumber(box, field, rule);
+    return bindNumber<Int16>(
+        box, [&field]() -> Int16& { return field; }, rule);
 }
 
 Loader bindNumberBox(QLineEdit* box, Int32& field, const NumberBoxRule& rule) {
-    return bindNumber(box, field, rule);
+    return bindNumber<Int32>(
+        box, [&field]() -> Int32& { return field; }, rule);
+}
+
+Loader bindNumberBox(QLineEdit* box, std::function<Int16&()> field, const NumberBoxRule& rule) {
+    return bindNumber<Int16>(box, std::move(field), rule);
 }
 
 Loader bindCheckBox(QCheckBox* box, Int16& field) {

@@ -37,6 +37,9 @@ Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category
 // A numeric box: the leading number of the text, with the rule's character limit and cap.
 Loader bindNumberBox(QLineEdit* box, Int16& field, const NumberBoxRule& rule);
 Loader bindNumberBox(QLineEdit* box, Int32& field, const NumberBoxRule& rule);
+// For a box whose field depends on the window's state (a box with two faces): the field is
+// looked up at every change.
+Loader bindNumberBox(QLineEdit* box, std::function<Int16&()> field, const NumberBoxRule& rule);
 
 // A check box stores 0 or 1 when clicked; it shows any value but 0 as ticked.
 Loader bindCheckBox(QCheckBox* box, Int16& field);

@@ -15,10 +15,10 @@ namespace mirelle {
 
 namespace {
 
-// Wide enough for the characters a box takes, and never narrower than a few digits.
+// Wide enough for any 16-bit number, so that the boxes of a frame line up.
 int boxWidth(const QWidget* box, int chars) {
-    const int shown = std::max(chars, 4);
-    return box->fontMetrics().horizontalAdvance(QString(shown + 2, QLatin1Char('0')));
+    const int shown = std::max(chars, 6) + 1;
+    return box->fontMetrics().horizontalAdvance(QString(shown, QLatin1Char('0')));
 }
 
 } // namespace
@@ -28,6 +28,7 @@ EditorFrame::EditorFrame(EditorWindow& window, const QString& objectName, const 
     , window_(window)
     , grid_(new QGridLayout(this)) {
     setObjectName(objectName);
+    grid_->setAlignment(Qt::AlignTop); // a frame taller than its rows keeps them together
 }
 
 EditorFrame& EditorFrame::at(int row, int column) {
@@ -42,8 +43,11 @@ void EditorFrame::place(QWidget* control, const QString& label) {
         auto* l = new QLabel(label, this);
         l->setBuddy(control);
         grid_->addWidget(l, row_, column++);
+        grid_->setColumnStretch(column, 1); // labels keep their width, boxes follow them
     }
-    grid_->addWidget(control, row_, column);
+    // Small controls stay next to their labels; text boxes and pickers fill their cell.
+    const bool fills = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    grid_->addWidget(control, row_, column, fills ? Qt::Alignment() : Qt::AlignLeft);
     ++row_;
 }
 
@@ -72,6 +76,7 @@ QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Ca
                                CandidateFilter filter) {
     auto* box = new QComboBox(this);
     box->setObjectName(objectName);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     window_.addLoader(box, bindPicker(box, field, window_.project(), source, filter));
     place(box);
     return box;
@@ -79,10 +84,17 @@ QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Ca
 
 QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& label, Int16& field,
                                   const NumberBoxRule& rule) {
+    return numberBox(
+        objectName, label, [&field]() -> Int16& { return field; }, rule);
+}
+
+QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& label,
+                                  std::function<Int16&()> field, const NumberBoxRule& rule) {
     auto* box = new QLineEdit(this);
     box->setObjectName(objectName);
-    box->setFixedWidth(boxWidth(box, rule.maxChars > 0 ? rule.maxChars : 6));
-    window_.addLoader(box, bindNumberBox(box, field, rule));
+    box->setFixedWidth(boxWidth(box, rule.maxChars));
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    window_.addLoader(box, bindNumberBox(box, std::move(field), rule));
     place(box, label);
     return box;
 }

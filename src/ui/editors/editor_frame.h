@@ -39,6 +39,8 @@ public:
                       CandidateFilter filter = CandidateFilter::All);
     QLineEdit* numberBox(const QString& objectName, const QString& label, Int16& field,
                          const NumberBoxRule& rule = {});
+    QLineEdit* numberBox(const QString& objectName, const QString& label,
+                         std::function<Int16&()> field, const NumberBoxRule& rule = {});
     QCheckBox* checkBox(const QString& objectName, const QString& caption, Int16& field);
     QButtonGroup* options(Int16& field, std::initializer_list<Option> options);
     QPlainTextEdit* contentBox(const QString& objectName, std::string& field);
