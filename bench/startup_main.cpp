@@ -1,0 +1,21 @@
+// mirelle-bench-startup: the editor's own start-up (as src/app/main.cpp does it), ended at the
+// main window's first paint.
+#include "first_paint.h"
+#include "platform/qt_prompts.h"
+#include "ui/main/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Mirelle");
+    QApplication::setApplicationVersion(MIRELLE_VERSION);
+
+    mirelle::QtPrompts prompts;
+    mirelle::MainWindow window(prompts);
+    prompts.setParentWindow(&window);
+    mirelle::bench::QuitOnFirstPaint probe;
+    window.installEventFilter(&probe);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,181 @@
+// mirelle-bench-ui: Open and Save of the full project through the main window (offscreen,
+// with the real progress window), beside the core's read and write of the same file in the
+// same run.
+#include "bench_files.h"
+#include "full_project.h"
+#include "platform/progress_window.h"
+#include "projectfile/project_reader.h"
+#include "projectfile/project_writer.h"
+#include "ui/main/main_window.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace mb = mirelle::bench;
+
+namespace {
+
+// Counts the progress window's repaints, so the table can show that it did repaint.
+struct RepaintCount {
+    long windows = 0;
+    long repaints = 0;
+};
+
+// Answers every question with Yes and shows the real progress window; any message means the
+// command failed, which stops the benchmark.
+class BenchPrompts final : public mirelle::Prompts {
+public:
+    RepaintCount count;
+    std::string lastMessage;
+
+    bool askYesNo(const std::string&, const std::string&, mirelle::MessageIcon) override {
+        return true;
+    }
+    void showMessage(const std::string& text, const std::string&, mirelle::MessageIcon) override {
+        lastMessage = text;
+    }
+    std::optional<std::string> chooseOpenFile(const mirelle::FileChoice&) override { return {}; }
+    std::optional<std::string> chooseSaveFile(const mirelle::FileChoice&) override { return {}; }
+    std::optional<std::string> askProjectName(const std::string&) override { return {}; }
+    std::unique_ptr<mirelle::Progress> openProgress(const std::string& caption) override {
+        return std::make_unique<Counted>(count, caption, parent);
+    }
+
+    QWidget* parent = nullptr;
+
+private:
+    class Counted final : public mirelle::Progress {
+    public:
+        Counted(RepaintCount& c, const std::string& caption, QWidget* parent)
+            : count_(c)
+            , window_(QString::fromLatin1(caption.c_str()), parent) {}
+        ~Counted() override {
+            ++count_.windows;
+            count_.repaints += window_.repaints();
+        }
+        void setCaption(const std::string& c) override { window_.setCaption(c); }
+        void setLabel(const std::string& l) override { window_.setLabel(l); }
+        void setMaximum(int m) override { window_.setMaximum(m); }
+        void setValue(int v) override { window_.setValue(v); }
+        int value() const override { return window_.value(); }
+        int maximum() const override { return window_.maximum(); }
+
+    private:
+        RepaintCount& count_;
+        mirelle::ProgressWindow window_;
+    };
+};
+
+struct Setup {
+    std::string scratch;
+    std::string project; // the full project file
+};
+
+Setup& setup() {
+    static Setup s = [] {
+        Setup made;
+        made.scratch = mb::makeScratchFolder("mirelle-bench-ui");
+        made.project = made.scratch + "full.dvb";
+        if (const auto e = mirelle::writeProjectFile(mb::makeProject(), made.project)) {
+            std::fprintf(stderr, "%s\n", e->message().c_str());
+            std::exit(1);
+        }
+        return made;
+    }();
+    return s;
+}
+
+void tagRepaints(benchmark::State& state, const BenchPrompts& prompts) {
+    state.counters["progress_windows"] = static_cast<double>(prompts.count.windows);
+    state.counters["repaints_per_command"] =
+        prompts.count.windows ? double(prompts.count.repaints) / double(prompts.count.windows)
+                              : 0.0;
+}
+
+void coreRead(benchmark::State& state) {
+    for (auto _ : state) {
+        const mirelle::ReadFileResult file = mirelle::readWholeFile(setup().project);
+        mirelle::Project p;
+        if (file.error || mirelle::readProject(file.bytes, p).status != mirelle::ReadStatus::Ok) {
+            state.SkipWithError("the project did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(p.Sprites.data());
+    }
+}
+
+void coreWrite(benchmark::State& state) {
+    const mirelle::Project p = mb::makeProject();
+    const std::string path = setup().scratch + "core.dvb";
+    for (auto _ : state)
+        if (mirelle::writeProjectFile(p, path)) {
+            state.SkipWithError("writing failed");
+            break;
+        }
+}
+
+// Open as the File menu runs it after its dialog, into a window that already shows the
+// project (as when the user opens it again).
+void editorOpen(benchmark::State& state) {
+    BenchPrompts prompts;
+    mirelle::MainWindow window(prompts);
+    prompts.parent = &window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.openProjectFile(setup().project);
+        if (!prompts.lastMessage.empty()) {
+            state.SkipWithError(prompts.lastMessage.c_str());
+            break;
+        }
+    }
+    if (window.project().list(mirelle::Category::Sprites).size() != mb::FullSprites)
+        state.SkipWithError("the window did not show the full project");
+    tagRepaints(state, prompts);
+}
+
+// Save of the opened project to a file of its own (the stored path is the maker's).
+void editorSave(benchmark::State& state) {
+    BenchPrompts prompts;
+    mirelle::MainWindow window(prompts);
+    prompts.parent = &window;
+    window.show();
+    window.openProjectFile(setup().project);
+    window.project().ProjectPath = setup().scratch + "editor.dvb";
+    prompts.count = {};
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.save();
+        if (!prompts.lastMessage.empty()) {
+            state.SkipWithError(prompts.lastMessage.c_str());
+            break;
+        }
+    }
+    tagRepaints(state, prompts);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The editor is measured without a display, as in the UI tests.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    setup();
+    using Fn = void (*)(benchmark::State&);
+    const std::pair<const char*, Fn> benches[] = {{"editor/core_read/full", coreRead},
+                                                  {"editor/open/full", editorOpen},
+                                                  {"editor/core_write/full", coreWrite},
+                                                  {"editor/save/full", editorSave}};
+    for (const auto& [name, fn] : benches)
+        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::system(("rm -rf '" + setup().scratch + "'").c_str());
+    return 0;
+}
