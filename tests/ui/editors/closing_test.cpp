@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, EscapeCloses,
                                            Focus{Category::Cursors, "optCursorOrient(3)"},
                                            Focus{Category::Texts, "txtTextContent"},
                                            Focus{Category::Fonts, "txtFontPath"},
-                                           Focus{Category::SFX, "txtSFXDefaultPan"}));
+                                           Focus{Category::SFX, "txtSFXDefaultPan"}),
+                         [](const auto& info) {
+                             QString name = info.param.control;
+                             return name.remove('(').remove(')').toStdString();
+                         });
 
 TEST(Closing, ByTheCloseBox) {
     Project p;

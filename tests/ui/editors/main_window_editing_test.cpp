@@ -62,6 +62,7 @@ TEST_F(MainWindowEditing, EscapeUpdatesTheEntryInPlaceAndTheStatistics) {
         auto* red = control<QLineEdit>(editor, "txtImageRed");
         typeInto(red, "300");
         QTest::keyClick(red, Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible());
     });
     ASSERT_EQ(list()->count(), 3);
     EXPECT_EQ(list()->item(1)->text(), "Sky");
