@@ -83,7 +83,7 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
     return loc;
 }
 
-std::optional<FileError> GenData(Project& p, Progress& progress) {
+std::optional<FileError> GenData(Project& p, Progress& progress, const FaultHook& fault) {
     progress.setLabel("Removing New Objects...");
     dropUnopenedObjects(p);
     int maximum = 2;
@@ -101,7 +101,7 @@ std::optional<FileError> GenData(Project& p, Progress& progress) {
         const std::string bytes = file.build(p, &progress);
         if (i == 0) // app.cfg
             progress.setValue(1);
-        if (auto error = writeFileSafely(folder + file.name, bytes))
+        if (auto error = writeFileSafely(folder + file.name, bytes, fault))
             return error;
     }
     progress.setValue(maximum);

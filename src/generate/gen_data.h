@@ -30,8 +30,9 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
 // p.OutputFolder with the progress labels and steps (the caller opens the display with
 // GenDataCaption). Stops at the first file that
 // cannot be written and returns its error; that file keeps its old content (the files before
-// it are already complete, the ones after it are not touched).
-std::optional<FileError> GenData(Project& p, Progress& progress);
+// it are already complete, the ones after it are not touched). fault goes to every file's
+// safe write, for tests that make a write fail.
+std::optional<FileError> GenData(Project& p, Progress& progress, const FaultHook& fault = {});
 
 // What a generation command changed that the main window must mirror. Like every menu item,
 // mnuGenData is only ever enabled, never disabled again.
