@@ -24,12 +24,9 @@ public:
     // A text goes between quotes exactly as held. The format has no escape, so a quote inside
     // would end the field early when read: such a text is refused, naming its place.
     void text(const std::string& t, std::string_view field, const FilePlace* place) {
-        if (!error_.empty() || std::memchr(t.data(), '"', t.size()) != nullptr) {
-            if (error_.empty())
-                error_ = describeField(field, place) +
-                         " contains a double quote, which the project file cannot hold";
-            return;
-        }
+        if (std::memchr(t.data(), '"', t.size()) != nullptr)
+            fail(describeField(field, place) +
+                 " contains a double quote, which the project file cannot hold");
         out_ += '"';
         out_ += t;
         out_ += "\",";
