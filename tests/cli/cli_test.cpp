@@ -1,0 +1,195 @@
+// mirelle-cli end to end: the binary on a hand-made project, and every way it must refuse.
+#include "support/temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirelle::testsupport::readBytes;
+using mirelle::testsupport::TempFolder;
+using mirelle::testsupport::writeBytes;
+
+const char* const EngineFiles[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
+                                   "text.dat",   "font.dat",   "music.dat", "sfx.dat",
+                                   "sprite.dat", "scene.dat",  "log.cfg"};
+
+std::string fixture(const std::string& name) {
+    return readBytes(std::string(MIRELLE_FIXTURES_DIR) + "/cli/" + name);
+}
+
+// The hand-made project with its root folder filled in.
+std::string gameProject(const std::string& root) {
+    std::string bytes = fixture("game.dvb");
+    const auto at = bytes.find("@ROOT@");
+    bytes.replace(at, 6, root);
+    return bytes;
+}
+
+std::string quoted(const std::string& arg) {
+    std::string out = "'";
+    for (char c : arg)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun runCli(const TempFolder& scratch, const std::vector<std::string>& args,
+              const std::string& inFolder = "") {
+    std::string cmd;
+    if (!inFolder.empty())
+        cmd = "cd " + quoted(inFolder) + " && ";
+    cmd += quoted(MIRELLE_CLI_PATH);
+    for (const auto& a : args)
+        cmd += " " + quoted(a);
+    const std::string out = scratch.file(".stdout"), err = scratch.file(".stderr");
+    cmd += " >" + quoted(out) + " 2>" + quoted(err);
+    const int status = std::system(cmd.c_str());
+    CliRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readBytes(out);
+    r.err = readBytes(err);
+    fs::remove(out);
+    fs::remove(err);
+    return r;
+}
+
+TEST(Cli, GeneratesTheElevenFilesByteForByte) {
+    TempFolder dir;
+    writeBytes(dir.file("game.dvb"), gameProject(""));
+    const std::string outdir = dir.file("out");
+    const CliRun r = runCli(dir, {"generate", dir.file("game.dvb"), outdir});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    for (const char* name : EngineFiles) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readBytes(outdir + "/" + name), fixture(std::string("expected/") + name));
+    }
+    // Nothing else in OUTDIR, and nothing beside it: the file's own output folder is ignored.
+    EXPECT_EQ(std::distance(fs::directory_iterator(outdir), fs::directory_iterator{}), 11);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"game.dvb", "out"}));
+    EXPECT_FALSE(fs::exists("/never/written/here"));
+}
+
+TEST(Cli, DataSubfolderIsOutdirBelowTheRootFolder) {
+    TempFolder dir;
+    fs::create_directory(dir.file("game"));
+    writeBytes(dir.file("game.dvb"), gameProject(dir.file("game")));
+    const std::string expected = fixture("expected/app.cfg");
+    const std::string rest = expected.substr(expected.find('*')); // after "null"
+
+    // A missing OUTDIR is created, with all its parents; a relative one counts from the
+    // current folder, and a trailing separator makes no difference.
+    const CliRun r = runCli(dir, {"generate", "../game.dvb", "levels/one/"}, dir.file("game"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readBytes(dir.file("game/levels/one/app.cfg")), "levels/one/" + rest);
+
+    // OUTDIR being the root folder itself gives an empty subfolder.
+    ASSERT_EQ(runCli(dir, {"generate", dir.file("game.dvb"), dir.file("game")}).exitCode, 0);
+    EXPECT_EQ(readBytes(dir.file("game/app.cfg")), rest);
+
+    // Outside the root folder, the data folder is named by its full path.
+    ASSERT_EQ(runCli(dir, {"generate", dir.file("game.dvb"), dir.file("elsewhere")}).exitCode, 0);
+    EXPECT_EQ(readBytes(dir.file("elsewhere/app.cfg")), dir.file("elsewhere") + "/" + rest);
+}
+
+TEST(Cli, HelpAndVersion) {
+    TempFolder dir;
+    const CliRun version = runCli(dir, {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "mirelle-cli 2.0.11\n");
+    EXPECT_EQ(version.err, "");
+    for (const char* flag : {"--help", "-h"}) {
+        const CliRun help = runCli(dir, {flag});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.rfind("Usage: mirelle-cli generate PROJECT.dvb OUTDIR\n", 0), 0u)
+            << help.out;
+        EXPECT_EQ(help.err, "");
+    }
+}
+
+struct FailureCase {
+    const char* what;
+    std::vector<std::string> args; // "@" stands for the scratch folder
+    int exitCode;
+    const char* inMessage;
+};
+
+TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
+    TempFolder dir;
+    std::string damaged = gameProject("");
+    damaged.resize(damaged.find("\"_door\"") + 12); // ends inside the hot spot's line
+    writeBytes(dir.file("damaged.dvb"), damaged);
+    writeBytes(dir.file("letters.dvb"), "\"P\"\r\n\"a\",\"b\"\r\nmany\r\n");
+    writeBytes(dir.file("empty.dvb"), "");
+    writeBytes(dir.file("game.dvb"), gameProject(""));
+    writeBytes(dir.file("plainfile"), "x");
+
+    const FailureCase cases[] = {
+        {"damaged file", {"generate", "@/damaged.dvb", "@/out"}, 1, "damaged.dvb"},
+        {"a count that is no number", {"generate", "@/letters.dvb", "@/out"}, 1, "letters.dvb"},
+        {"empty file", {"generate", "@/empty.dvb", "@/out"}, 1, "empty"},
+        {"missing file", {"generate", "@/none.dvb", "@/out"}, 1, "No such file"},
+        {"project is a folder", {"generate", "@", "@/out"}, 1, "directory"},
+        {"OUTDIR cannot be created",
+         {"generate", "@/game.dvb", "@/plainfile/out"},
+         1,
+         "plainfile/out"},
+        {"OUTDIR is a file", {"generate", "@/game.dvb", "@/plainfile"}, 1, "plainfile"},
+        {"unknown option", {"generate", "--force", "@/game.dvb", "@/out"}, 2, "--force"},
+        {"unknown short option", {"-x"}, 2, "-x"},
+        {"no command", {}, 2, "command"},
+        {"unknown command", {"build", "@/game.dvb", "@/out"}, 2, "build"},
+        {"missing OUTDIR", {"generate", "@/game.dvb"}, 2, "output folder"},
+        {"one operand too many", {"generate", "@/game.dvb", "@/out", "@/more"}, 2, "generate"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args;
+        for (std::string a : c.args) {
+            if (a[0] == '@')
+                a = dir.path().string() + a.substr(1);
+            args.push_back(a);
+        }
+        const CliRun r = runCli(dir, args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, "");
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err; // exactly one line
+        EXPECT_EQ(r.err.rfind("mirelle-cli: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.file("out")));
+    }
+    EXPECT_EQ(readBytes(dir.file("plainfile")), "x");
+}
+
+TEST(Cli, AWriteFailureStopsWithTheFileNamedAndNoPartialFile) {
+    TempFolder dir;
+    writeBytes(dir.file("game.dvb"), gameProject(""));
+    const std::string outdir = dir.file("out");
+    fs::create_directories(outdir + "/sprite.dat"); // a folder cannot be replaced by a file
+    const CliRun r = runCli(dir, {"generate", dir.file("game.dvb"), outdir});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(outdir + "/sprite.dat: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_TRUE(fs::is_directory(outdir + "/sprite.dat"));
+    EXPECT_FALSE(fs::exists(outdir + "/scene.dat"));
+    // app.cfg to sfx.dat are complete, and no temporary file is left behind.
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(outdir))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(readBytes(outdir + "/sfx.dat"), fixture("expected/sfx.dat"));
+}
+
+} // namespace
