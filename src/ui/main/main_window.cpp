@@ -45,6 +45,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     setWindowTitle("Mirelle");
     menu_ = buildMainMenu(this);
     buildPages();
+    // Room for the object buttons and a few more list entries than the pages need.
+    resize(sizeHint() + QSize(0, fontMetrics().height() * 8));
 
     connect(menu_.newProject, &QAction::triggered, this, &MainWindow::newProject);
     connect(menu_.open, &QAction::triggered, this, &MainWindow::openProject);
@@ -107,6 +109,12 @@ void MainWindow::buildPages() {
         l->installEventFilter(this);
         connect(l, &QListWidget::currentRowChanged, this, [this, tab] { onListClick(tab); });
         connect(l, &QListWidget::itemClicked, this, [this, tab] { onListClick(tab); });
+        connect(l, &QListWidget::itemSelectionChanged, l, [l] {
+            // A click below the last entry must not leave the buttons acting on an entry
+            // that no longer looks selected.
+            if (l->selectedItems().isEmpty() && l->currentItem())
+                l->currentItem()->setSelected(true);
+        });
         connect(l, &QListWidget::itemDoubleClicked, this, [this, tab] {
             onListClick(tab);
             editObject();
@@ -272,12 +280,18 @@ void MainWindow::newProject() {
     apply(mirelle::newProject(project_, prompts_));
 }
 
+void MainWindow::applyOpen(const WindowUpdate& update) {
+    apply(update);
+    if (update.captionChanged)
+        edit_->setEnabled(true); // an opened project's objects can be edited at once
+}
+
 void MainWindow::openProject() {
-    apply(mirelle::openProject(project_, prompts_));
+    applyOpen(mirelle::openProject(project_, prompts_));
 }
 
 void MainWindow::openProjectFile(const std::string& path) {
-    apply(mirelle::openProjectFile(project_, prompts_, path));
+    applyOpen(mirelle::openProjectFile(project_, prompts_, path));
 }
 
 void MainWindow::save() {

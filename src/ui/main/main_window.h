@@ -66,6 +66,7 @@ private:
     void onListClick(int tab);
     void selectEntry(int tab, int row);
     void apply(const WindowUpdate& update);
+    void applyOpen(const WindowUpdate& update);
     void applyGenerate(const GenerateOutcome& outcome);
     void rebuildList(int tab, bool keepSelection);
     ObjectPage* page(int tab) const;

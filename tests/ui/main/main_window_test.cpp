@@ -170,6 +170,7 @@ TEST_F(MainWindowTest, AnOpenedFixtureShowsEveryStatisticsText) {
     ASSERT_TRUE(prompts.asked.empty()) << prompts.asked.front().text;
     EXPECT_EQ(window.windowTitle(), "Mirelle - Stats Fixture");
     EXPECT_EQ(find<QLineEdit>("txtAppRootFolder")->text(), "C:\\Game");
+    EXPECT_TRUE(button("cmdObjEdit")->isEnabled()); // its objects can be edited at once
 
     const StatCase cases[] = {
         {1, 0, "lblAppStatsScreenType", "Screen Type: WINDOWED"},
