@@ -110,6 +110,10 @@ Loader bindPathBox(QLineEdit* box, std::string& field) {
 
 Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category source,
                   CandidateFilter filter) {
+    return bindPicker(box, field, [&p, source, filter] { return candidateIDs(p, source, filter); });
+}
+
+Loader bindPicker(QComboBox* box, std::string& field, Candidates candidates) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert); // Enter must not add the typed text as a candidate
     box->setCompleter(nullptr);                // completion would change what was typed
@@ -123,13 +127,14 @@ Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category
         if (const auto bytes = fromDisplay(box->currentText()))
             field = referenceBoxChange(*bytes).stored;
     });
-    return [box, loadText, &p, source, filter] {
+    return [box, loadText, candidates] {
         loadText();
         // Filling the list would select its first entry; the box keeps the stored text.
         const QSignalBlocker block(box);
+        const QSignalBlocker blockEdit(box->lineEdit());
         const QString text = box->currentText();
         box->clear();
-        for (const std::string& id : candidateIDs(p, source, filter))
+        for (const std::string& id : candidates())
             box->addItem(toDisplay(id));
         box->setCurrentIndex(-1);
         box->setEditText(text);

@@ -33,6 +33,10 @@ Loader bindPathBox(QLineEdit* box, std::string& field);
 // candidates of the source category's list offered in its drop-down.
 Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category source,
                   CandidateFilter filter = CandidateFilter::All);
+// A picker whose candidates come from elsewhere (a sprite's own animations), asked for at
+// every loading step.
+using Candidates = std::function<std::vector<std::string>()>;
+Loader bindPicker(QComboBox* box, std::string& field, Candidates candidates);
 
 // A numeric box: the leading number of the text, with the rule's character limit and cap.
 Loader bindNumberBox(QLineEdit* box, Int16& field, const NumberBoxRule& rule);

@@ -74,10 +74,17 @@ QLineEdit* EditorFrame::pathBox(const QString& objectName, std::string& field) {
 
 QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Category source,
                                CandidateFilter filter) {
+    const Project& p = window_.project();
+    return picker(objectName, field,
+                  [&p, source, filter] { return candidateIDs(p, source, filter); });
+}
+
+QComboBox* EditorFrame::picker(const QString& objectName, std::string& field,
+                               Candidates candidates) {
     auto* box = new QComboBox(this);
     box->setObjectName(objectName);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    window_.addLoader(box, bindPicker(box, field, window_.project(), source, filter));
+    window_.addLoader(box, bindPicker(box, field, std::move(candidates)));
     place(box);
     return box;
 }

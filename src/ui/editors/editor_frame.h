@@ -37,6 +37,7 @@ public:
     QLineEdit* pathBox(const QString& objectName, std::string& field);
     QComboBox* picker(const QString& objectName, std::string& field, Category source,
                       CandidateFilter filter = CandidateFilter::All);
+    QComboBox* picker(const QString& objectName, std::string& field, Candidates candidates);
     QLineEdit* numberBox(const QString& objectName, const QString& label, Int16& field,
                          const NumberBoxRule& rule = {});
     QLineEdit* numberBox(const QString& objectName, const QString& label,

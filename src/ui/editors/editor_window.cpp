@@ -62,6 +62,13 @@ void EditorWindow::load(std::initializer_list<const QObject*> order) {
     }
 }
 
+void EditorWindow::reload(const QObject* control) {
+    for (auto& [c, load] : loaders_) {
+        if (c == control)
+            load();
+    }
+}
+
 void EditorWindow::finish() {
     if (finished_)
         return;

@@ -41,6 +41,9 @@ public:
     // the order they were made.
     void load(std::initializer_list<const QObject*> order = {});
 
+    // Runs a control's loading step again (a picker whose candidates have changed).
+    void reload(const QObject* control);
+
 public slots:
     void reject() override;
 
