@@ -3,6 +3,7 @@
 #include "model/number_form.h"
 
 #include <algorithm>
+#include <charconv>
 #include <concepts>
 
 namespace mirelle {
@@ -74,6 +75,25 @@ template <class Slot> int inUse(const std::vector<Slot>& slots) {
 
 void soundLine(std::string& out, const SoundRec& r) {
     joined(out, r.ID, r.Path, r.DefaultVolume, r.DefaultPriority, r.DefaultPan);
+}
+
+// The frame lines of one animation, in slot order. Two million of them make a full project's
+// sprite.dat, so they are printed straight into the buffer.
+void appendFrameLines(std::string& out, const std::vector<FrameRec>& frames) {
+    const std::size_t start = out.size();
+    out.resize(start + frames.size() * (MaxNumberForm + 2));
+    char* at = out.data() + start;
+    char* const end = out.data() + out.size();
+    for (const FrameRec& f : frames) {
+        if (!f.InUse)
+            continue;
+        if (f.Frame >= 0)
+            *at++ = ' ';
+        at = std::to_chars(at, end, f.Frame).ptr;
+        *at++ = '\r';
+        *at++ = '\n';
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 // An upper bound of sprite.dat's size, so that two million frame lines fill one buffer.
@@ -188,12 +208,7 @@ std::string spriteDat(const Project& p, Progress* progress) {
                                   continue;
                               joined(out, a.ID, inUse(a.Frames));
                               endLine(out);
-                              for (const FrameRec& f : a.Frames) {
-                                  if (!f.InUse)
-                                      continue;
-                                  put(out, f.Frame);
-                                  endLine(out);
-                              }
+                              appendFrameLines(out, a.Frames);
                               joined(out, a.DelaysFrame, a.DelaysAnim, a.Repeat, a.Play,
                                      a.Direction, a.DefaultFrame);
                               endLine(out);
