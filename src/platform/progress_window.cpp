@@ -41,28 +41,29 @@ ProgressWindow::ProgressWindow(const QString& caption, QWidget* parent)
 
 void ProgressWindow::setCaption(const std::string& caption) {
     setWindowTitle(toDisplay(caption));
-    repaintNow(true);
+    repaintNow(false);
 }
 
 void ProgressWindow::setLabel(const std::string& label) {
     label_->setText(toDisplay(label));
-    repaintNow(true);
+    showBar(); // labels change a few times per command: keep the bar in step with them
+    repaintNow(false);
 }
 
 void ProgressWindow::setMaximum(int maximum) {
     maximum_ = maximum;
-    showBar();
     repaintNow(false);
 }
 
 void ProgressWindow::setValue(int value) {
     value_ = value;
-    showBar();
     repaintNow(false);
 }
 
 void ProgressWindow::showBar() {
-    // The bar refuses values outside its range; the command's own numbers are kept above.
+    // The bar refuses values outside its range; the command's own numbers are kept apart.
+    // It also repaints itself at once on every visible change, so it is only told the
+    // numbers when the window is about to repaint anyway.
     const int top = std::max(maximum_, 1);
     bar_->setRange(0, top);
     bar_->setValue(std::clamp(value_, 0, top));
@@ -73,6 +74,7 @@ void ProgressWindow::repaintNow(bool force) {
         return;
     sinceRepaint_.start();
     ++repaints_;
+    showBar();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

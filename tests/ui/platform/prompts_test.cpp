@@ -84,15 +84,16 @@ TEST(ProgressWindow, ShowsCaptionLabelAndKeepsTheCommandsNumbers) {
     ASSERT_TRUE(label && bar);
     EXPECT_EQ(w.value(), 0);
 
-    w.setLabel("Loading Button Data...");
     w.setMaximum(5);
     w.step();
+    w.setLabel("Loading Button Data..."); // brings the bar up to date
     EXPECT_EQ(label->text(), "Loading Button Data...");
     EXPECT_EQ(bar->maximum(), 5);
     EXPECT_EQ(bar->value(), 1);
 
     // Beyond the maximum the bar stays full and the number is still what was set.
     w.setValue(7);
+    w.setLabel("Loading Log Data...");
     EXPECT_EQ(w.value(), 7);
     EXPECT_EQ(bar->value(), 5);
 }
