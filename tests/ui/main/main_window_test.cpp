@@ -424,4 +424,39 @@ TEST_F(MainWindowTest, TheRootFolderBoxStoresEveryChangeAndRefusesQuotes) {
     EXPECT_EQ(window.project().AppSettings.RootFolder, "");
 }
 
+TEST_F(MainWindowTest, GenerateDataAsWritesTheFilesAndEnablesGenerateData) {
+    newProject();
+    clickTab(2);
+    button("cmdObjAdd")->click(); // never opened: generation drops it
+    const fs::path folder =
+        fs::temp_directory_path() / ("mirelle_generate_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    prompts.yesNo.push_back(true);
+    prompts.files.push_back((folder / "[no filename needed].dat").string());
+    action("mnuGenDataAs")->trigger();
+
+    EXPECT_TRUE(action("mnuGenData")->isEnabled());
+    EXPECT_TRUE(fs::exists(folder / "app.cfg"));
+    EXPECT_TRUE(fs::exists(folder / "log.cfg"));
+    EXPECT_EQ(list(2)->count(), 0);
+    EXPECT_FALSE(button("cmdObjRemove")->isEnabled());
+    EXPECT_EQ(prompts.openProgressWindows, 0);
+    fs::remove_all(folder);
+}
+
+TEST_F(MainWindowTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
+    newProject();
+    const fs::path blocked =
+        fs::temp_directory_path() / ("mirelle_blocked_" + std::to_string(::getpid()) + ".dvb");
+    fs::create_directories(blocked); // a folder where the file should go
+    window.project().ProjectPath = blocked.string();
+    prompts.yesNo = {true, true};
+    window.close();
+
+    ASSERT_FALSE(prompts.asked.empty());
+    EXPECT_EQ(prompts.asked.back().title, "Save Error");
+    EXPECT_TRUE(window.isVisible());
+    fs::remove_all(blocked);
+}
+
 } // namespace
