@@ -5,6 +5,7 @@
 #include "project_format.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -64,6 +65,32 @@ public:
         f.raw = s_.substr(start, pos_ - start);
         consumeDelimiter();
         return Status::Ok;
+    }
+
+    // The plain form the writer produces (digits, maybe a minus, then the delimiter) in one
+    // pass: most fields of a large project are frame numbers. Consumes nothing and returns
+    // false for anything else, which then goes the general way.
+    template <class T> bool plainInteger(T lo, T hi, T& out) {
+        constexpr std::size_t MaxDigits = 10; // enough for any 32-bit value
+        std::size_t i = pos_;
+        const std::size_t n = s_.size();
+        const bool negative = i < n && s_[i] == '-';
+        if (negative)
+            ++i;
+        const std::size_t first = i;
+        std::int64_t v = 0;
+        while (i < n && i - first < MaxDigits && static_cast<unsigned char>(s_[i] - '0') < 10)
+            v = v * 10 + (s_[i++] - '0');
+        if (i == first || (i < n && !isDelimiter(s_[i])))
+            return false;
+        if (negative)
+            v = -v;
+        if (v < lo || v > hi)
+            return false;
+        out = static_cast<T>(v);
+        pos_ = i;
+        consumeDelimiter();
+        return true;
     }
 
     // Skips blanks and empty lines; true when nothing else is left.
@@ -203,6 +230,15 @@ private:
     template <class T>
     T integer(std::string_view field, const FilePlace* at, T lo = std::numeric_limits<T>::min(),
               T hi = std::numeric_limits<T>::max(), const char* kind = "a number") {
+        if (T v{}; in_.plainInteger(lo, hi, v)) [[likely]]
+            return v;
+        return otherInteger(field, at, lo, hi, kind);
+    }
+
+    // Blanks around the digits, or a fault to report.
+    template <class T>
+    [[gnu::noinline]] T otherInteger(std::string_view field, const FilePlace* at, T lo, T hi,
+                                     const char* kind) {
         FieldScanner::Field f;
         const auto status = in_.next(f);
         if (status == FieldScanner::Status::Ok && !f.quoted) {
@@ -423,7 +459,8 @@ private:
             const FilePlace anim{"animation", i + 1, &a.ID, &at};
             text(a.ID, "ID", &anim);
             a.FrameCount = count("FrameCount", &anim, SubListLimit);
-            for (int k = 0; k < a.FrameCount; ++k) {
+            const int frames = a.FrameCount;
+            for (int k = 0; k < frames; ++k) {
                 FrameRec& f = a.Frames[static_cast<std::size_t>(k)];
                 const FilePlace frame{"frame entry", k + 1, nullptr, &anim};
                 f.Frame = num("Frame", &frame);

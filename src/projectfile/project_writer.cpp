@@ -3,6 +3,7 @@
 #include "model/number_form.h"
 #include "project_format.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace mirelle {
@@ -30,6 +31,24 @@ public:
         out_ += '"';
         out_ += t;
         out_ += "\",";
+    }
+
+    // One line per frame entry in use. A full project has two million of them, so they are
+    // printed straight into room made for them rather than appended piece by piece.
+    void frameLines(const std::vector<FrameRec>& frames, int inUse) {
+        constexpr std::size_t LongestLine = 8; // "-32768\r\n"
+        const std::size_t start = out_.size();
+        out_.resize(start + static_cast<std::size_t>(inUse) * LongestLine);
+        char* at = out_.data() + start;
+        char* const end = out_.data() + out_.size();
+        for (const FrameRec& f : frames) {
+            if (!f.InUse)
+                continue;
+            at = std::to_chars(at, end, f.Frame).ptr;
+            *at++ = '\r';
+            *at++ = '\n';
+        }
+        out_.resize(static_cast<std::size_t>(at - out_.data()));
     }
 
     void endLine() {
@@ -340,12 +359,7 @@ private:
             w_.text(a.ID, "ID", &anim);
             w_.num(frames);
             w_.endLine();
-            for (const FrameRec& f : a.Frames) {
-                if (f.InUse) {
-                    w_.num(f.Frame);
-                    w_.endLine();
-                }
-            }
+            w_.frameLines(a.Frames, frames);
             w_.num(a.DelaysFrame);
             w_.num(a.DelaysAnim);
             w_.num(a.Repeat);
