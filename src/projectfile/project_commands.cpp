@@ -170,8 +170,8 @@ WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& pa
         const std::string where =
             result.error ? result.error->message() : std::string("an unreadable field");
         reportLoadError(prompts, "Could not load data - " + fileNameOf(path) +
-                                     " is damaged. Reading stopped at " + where +
-                                     ".\nThe open project was not changed.");
+                                     " is damaged. Reading stopped at " + where + "." +
+                                     (p.ProjectOpen ? "\nThe open project was not changed." : ""));
         return update;
     }
 
