@@ -6,6 +6,7 @@
 // CORE and UI are Google Benchmark JSON files with median aggregates; CLI and STARTUP are
 // hyperfine JSON exports (the tool first, its yardstick second).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -27,6 +28,7 @@ json load(const char* path) {
 
 struct Measure {
     double ms = 0;
+    double cpuMs = 0;
     double frameLines = 0;
     double repaints = 0; // progress window repaints per command, for the editor's rows
 };
@@ -42,7 +44,8 @@ std::map<std::string, Measure> medians(const json& doc) {
             name.erase(cut);
         const std::string unit = b.value("time_unit", "ns");
         const double scale = unit == "ms" ? 1.0 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1e-6;
-        out[name] = {b.at("real_time").get<double>() * scale, b.value("frame_lines", 0.0),
+        out[name] = {b.at("real_time").get<double>() * scale,
+                     b.at("cpu_time").get<double>() * scale, b.value("frame_lines", 0.0),
                      b.value("repaints_per_command", 0.0)};
     }
     return out;
@@ -71,7 +74,7 @@ void row(const std::string& what, const std::string& measured, double ratio, con
     const bool counts = target[0] != '(';
     if (counts && !pass)
         ++failures;
-    std::printf("| %-44s | %-34s | %6.2f | %-9s | %-4s |\n", what.c_str(), measured.c_str(), ratio,
+    std::printf("| %-46s | %-34s | %6.2f | %-9s | %-4s |\n", what.c_str(), measured.c_str(), ratio,
                 target,
                 !counts ? "info"
                 : pass  ? "PASS"
@@ -106,9 +109,9 @@ int main(int argc, char* argv[]) {
         if (cli.size() != 2 || start.size() != 2)
             throw std::runtime_error("each hyperfine run must time exactly two commands");
 
-        std::printf("| %-44s | %-34s | %6s | %-9s | %-4s |\n", "Measure (medians, one run)",
+        std::printf("| %-46s | %-34s | %6s | %-9s | %-4s |\n", "Measure (medians, one run)",
                     "measured vs yardstick", "ratio", "target", "");
-        std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(),
+        std::printf("|%s|%s|%s|%s|%s|\n", std::string(48, '-').c_str(),
                     std::string(36, '-').c_str(), std::string(8, '-').c_str(),
                     std::string(11, '-').c_str(), std::string(6, '-').c_str());
 
@@ -130,26 +133,30 @@ int main(int argc, char* argv[]) {
             row("mirelle-cli generate peak resident memory", buf, rssMiB / 64.0, "<= 64 MiB",
                 rssMiB <= 64.0);
         }
+        // Wall time per frame line is the target; CPU time per frame line shows whether the
+        // work itself grows linearly when fixed costs (fsync, folder syncs) blur the wall time.
         const char* scales[] = {"frames_1_8", "frames_1_4", "frames_1_2", "full"};
-        for (const char* op : {"read", "write", "generate"}) {
-            const std::string base = std::string(op) + "/core/";
-            const Measure& full = need(core, base + "full");
-            const double fullCost = full.ms / full.frameLines;
-            std::string costs;
-            double worst = 1.0;
-            for (const char* s : scales) {
-                const Measure& at = need(core, base + s);
-                const double cost = at.ms / at.frameLines;
-                char buf[16];
-                std::snprintf(buf, sizeof buf, "%s%.1f", costs.empty() ? "" : " ", cost * 1e6);
-                costs += buf;
-                const double r = cost / fullCost;
-                if (std::abs(r - 1.0) > std::abs(worst - 1.0))
-                    worst = r;
+        for (const bool cpu : {false, true})
+            for (const char* op : {"read", "write", "generate"}) {
+                const std::string base = std::string(op) + "/core/";
+                const auto cost = [&](const Measure& at) {
+                    return (cpu ? at.cpuMs : at.ms) / at.frameLines;
+                };
+                const double fullCost = cost(need(core, base + "full"));
+                std::string costs;
+                double worst = 1.0;
+                for (const char* s : scales) {
+                    const double c = cost(need(core, base + s));
+                    char buf[16];
+                    std::snprintf(buf, sizeof buf, "%s%.1f", costs.empty() ? "" : " ", c * 1e6);
+                    costs += buf;
+                    if (std::abs(c / fullCost - 1.0) > std::abs(worst - 1.0))
+                        worst = c / fullCost;
+                }
+                row(std::string(cpu ? "  CPU " : "core ") + op + " per frame line, 1/8 1/4 1/2 1",
+                    costs + " ns", worst, cpu ? "(1 +-0.25)" : "1 +-0.25",
+                    std::abs(worst - 1.0) <= 0.25);
             }
-            row("core " + std::string(op) + " per frame line at 1/8 1/4 1/2 1", costs + " ns",
-                worst, "1 +-0.25", std::abs(worst - 1.0) <= 0.25);
-        }
         const auto u = [&](const char* n) { return need(ui, n).ms; };
         ratioRow("editor Open / core read", u("editor/open/full"), u("editor/core_read/full"), 2,
                  "<= 2");
@@ -164,8 +171,10 @@ int main(int argc, char* argv[]) {
                 perOpen >= 1 && perSave >= 1);
         }
         ratioRow("start-up to first shown window / bare Qt", start[0], start[1], 1.5, "<= 1.5");
-        std::printf("\nRows in brackets are not targets: they show how much of a write is the "
-                    "fsync that keeps the old file safe.\n");
+        std::printf("\nRows marked info are not targets: they show how much of a write is the "
+                    "fsync that keeps the old file safe,\nand the CPU time per frame line without "
+                    "the fixed cost of the syncs. A per-frame-line ratio is the\nscale furthest "
+                    "from the full project's cost, divided by it.\n");
         return failures == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mirelle-bench-report: %s\n", e.what());
