@@ -94,7 +94,7 @@ std::optional<FileError> GenData(Project& p, Progress& progress, const FaultHook
     std::string folder = p.OutputFolder;
     if (!folder.empty() && !isSeparator(folder.back()))
         folder += '/';
-    // One file at a time, each complete in memory before it replaces the old one.
+    // One file at a time, so only one file's bytes are held at once.
     for (std::size_t i = 0; i < EngineFiles.size(); ++i) {
         const EngineFile& file = EngineFiles[i];
         progress.setLabel(file.label);

@@ -28,10 +28,10 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
 
 // Drops the new objects that were never opened, then writes the eleven files into
 // p.OutputFolder with the progress labels and steps (the caller opens the display with
-// GenDataCaption). Stops at the first file that
-// cannot be written and returns its error; that file keeps its old content (the files before
-// it are already complete, the ones after it are not touched). fault goes to every file's
-// safe write, for tests that make a write fail.
+// GenDataCaption). Each file is built whole in memory and then written safely, one after the
+// other. Stops at the first file that cannot be written and returns its error; that file keeps
+// its old content, the files before it are complete, the ones after it are not touched. fault
+// goes to every file's safe write, for tests that make a write fail.
 std::optional<FileError> GenData(Project& p, Progress& progress, const FaultHook& fault = {});
 
 // What a generation command changed that the main window must mirror. Like every menu item,
