@@ -11,8 +11,8 @@
 namespace mirelle {
 
 struct ReadError {
-    int line = 0;         // line (from 1) at which reading stopped
-    std::string expected; // what was expected there, e.g. "the number of button records"
+    int line = 0;                // line (from 1) at which reading stopped
+    std::string expected;        // what was expected there, e.g. "the number of button records"
     std::string message() const; // "line 12: expected the number of button records"
 };
 
@@ -27,6 +27,12 @@ struct ReadResult {
 // record's ID to its category's list. On Damaged, what was read before the fault stays in the
 // project; the caller decides what to keep. With a progress display, sets the bar's maximum
 // (the nine counts plus 2), the "Loading ... Data..." labels and one step per record.
+//
+// Damaged: the file ends before the sequence does (also inside a quoted text), an integer field
+// is not plain decimal (quoted, empty, with a decimal point or other characters), a value is
+// beyond its type (16 bits, SoundMix 32 bits), a count is negative or beyond its list limit, or
+// anything but blank lines follows the last custom filter. Taken as they come: CR LF, LF or CR
+// line ends, blanks before a field or after a number, a missing line end at the very end.
 ReadResult readProject(std::string_view bytes, Project& into, Progress* progress = nullptr);
 
 } // namespace mirelle
