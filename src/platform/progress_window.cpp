@@ -39,6 +39,12 @@ ProgressWindow::ProgressWindow(const QString& caption, QWidget* parent)
     repaintNow(true);
 }
 
+ProgressWindow::~ProgressWindow() {
+    // Clicks and keys held back while the command ran are delivered now, while this window
+    // still blocks the others, so none of them acts on the main window afterwards.
+    QApplication::processEvents();
+}
+
 void ProgressWindow::setCaption(const std::string& caption) {
     setWindowTitle(toDisplay(caption));
     repaintNow(false);

@@ -17,6 +17,7 @@ class ProgressWindow final : public QDialog, public Progress {
     Q_OBJECT
 public:
     explicit ProgressWindow(const QString& caption, QWidget* parent = nullptr);
+    ~ProgressWindow() override;
 
     void setCaption(const std::string& caption) override;
     void setLabel(const std::string& label) override;

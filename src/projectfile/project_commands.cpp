@@ -178,7 +178,8 @@ WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& pa
     const bool wasOpen = p.ProjectOpen;
     loaded.ProjectOpen = true;
     // Save goes back to the file that was opened, not to wherever the file says it was saved
-    // last: a copied project must never overwrite its original.
+    // last: a copied project must never overwrite its original, and a path written on another
+    // system may not even name a place here.
     loaded.ProjectPath = path;
     p = std::move(loaded);
 

@@ -269,7 +269,7 @@ TEST_F(ProjectCommands, OpenReadsTheFileAndSavesBackToTheFileOpened) {
     EXPECT_TRUE(u.updateAppStats && u.selectFirstTab && u.rootFolderChanged);
     ASSERT_EQ(p.list(Category::Buttons).size(), 2u);
     EXPECT_EQ(p.list(Category::Buttons)[1].text, "btn1");
-    EXPECT_EQ(p.ProjectPath, path("copy.dvb"));
+    EXPECT_EQ(p.ProjectPath, path("copy.dvb")); // never the original it was copied from
     EXPECT_EQ(o.progress.front().caption, "Loading Data...");
     EXPECT_EQ(o.openProgressWindows, 0);
 }

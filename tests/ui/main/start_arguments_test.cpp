@@ -39,7 +39,7 @@ TEST(StartArguments, AFileOpensAsOpenWouldAndAProblemIsShownNotRun) {
     runStartRequest(window, prompts, parseStartArguments({Fixture}));
     EXPECT_TRUE(prompts.asked.empty()); // no dialog
     EXPECT_EQ(window.windowTitle(), "Mirelle - Stats Fixture");
-    EXPECT_EQ(window.project().ProjectPath, Fixture.toStdString());
+    EXPECT_EQ(window.project().ProjectPath, Fixture.toStdString()); // not the stored path
 
     ScriptedPrompts other;
     MainWindow fresh(other);
