@@ -112,6 +112,21 @@ std::size_t spriteDatBound(const Project& p) {
     return n;
 }
 
+// The engine reads a text record as one line, so each line break of a multi-line text
+// (CR LF, or a lone CR or LF) is written as one blank.
+void appendOnOneLine(std::string& out, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(' ');
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
 } // namespace
 
 std::string appCfg(const Project& p) {
@@ -173,7 +188,7 @@ std::string textDat(const Project& p, Progress* progress) {
         p, Category::Texts, p.Texts, progress, [](std::string& out, const TextRec& r) {
             // Content comes first and may hold blanks, so "*" ends it. The
             // three parts follow each other with no blank between them.
-            out += r.Content;
+            appendOnOneLine(out, r.Content);
             out += "* ";
             joined(out, r.ID, r.FontID, r.X, r.Y);
             joined(out, r.Center, r.Visible, r.Repeat, r.Delay, r.ClipWidth);

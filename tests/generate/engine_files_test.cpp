@@ -2,6 +2,7 @@
 #include "gen_fixtures.h"
 #include "generate/engine_files.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace mirelle {
@@ -361,6 +362,29 @@ TEST(EngineFiles, CountsFollowTheSlotsInUse) {
     log.TypeFilterCount = 3;
     log.CustomFilterCount = 0;
     EXPECT_EQ(logCfg(log), golden("log_example.cfg"));
+}
+
+TEST(EngineFiles, LineBreaksOfATextStayOnTheEnginesLine) {
+    struct Case {
+        const char* content;
+        const char* start; // how the record's line begins, "·" for a blank
+    };
+    const Case cases[] = {
+        {"Line one\r\nLine two", "Line·one·Line·two*·t·null"},
+        {"a\nb\rc", "a·b·c*·t·null"},
+        {"\r\n\r\n", "··*·t·null"},
+    };
+    for (const auto& c : cases) {
+        Project p = newProject();
+        TextRec& t = place(p, Category::Texts, p.Texts, 0, "t");
+        t.Content = c.content;
+        t.FontID = "null";
+        const std::string bytes = textDat(p);
+        std::string start = lines({c.start});
+        start.resize(start.size() - 2);
+        EXPECT_EQ(bytes.substr(4, start.size()), start) << c.content; // after " 1" CR LF
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2) << c.content;
+    }
 }
 
 } // namespace
