@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -153,6 +154,15 @@ void MainWindow::buildPages() {
     setCentralWidget(central);
 
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::onTabChanged);
+
+    // Keyboard access to the tab strip from anywhere in the window.
+    const auto stepTab = [this](int delta) {
+        selectTab((shownTab_ - 1 + delta + tabs_->count()) % tabs_->count() + 1);
+    };
+    connect(new QShortcut(QKeySequence("Ctrl+PgDown"), this), &QShortcut::activated, this,
+            [stepTab] { stepTab(1); });
+    connect(new QShortcut(QKeySequence("Ctrl+PgUp"), this), &QShortcut::activated, this,
+            [stepTab] { stepTab(-1); });
 }
 
 ObjectPage* MainWindow::page(int tab) const {

@@ -459,4 +459,22 @@ TEST_F(MainWindowTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
     fs::remove_all(blocked);
 }
 
+TEST_F(MainWindowTest, TheKeyboardReachesTabsAndObjectButtons) {
+    newProject();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); // shortcuts go to the active window
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(window.shownTab(), 2);
+    QListWidget* l = list(2);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Insert);
+    QTest::keyClick(l, Qt::Key_Insert);
+    EXPECT_EQ(l->count(), 2);
+    QTest::keyClick(l, Qt::Key_Delete);
+    EXPECT_EQ(l->count(), 1);
+    QTest::keyClick(&window, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(window.shownTab(), 11); // wraps round
+}
+
 } // namespace
