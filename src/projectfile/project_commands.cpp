@@ -104,6 +104,9 @@ WindowUpdate newProject(Project& p, Prompts& prompts) {
             saveProject(p, prompts, update);
         else
             update |= saveProjectAs(p, prompts);
+        // The user wanted this project kept: after a failed write it stays open.
+        if (update.saveFailed)
+            return update;
     }
 
     const auto name = prompts.askProjectName("My Project");

@@ -46,7 +46,8 @@ WindowUpdate saveProjectAs(Project& p, Prompts& prompts);
 // Save: Save As while the project has no file, else the Save operation.
 WindowUpdate saveCommand(Project& p, Prompts& prompts);
 
-// New: offers to save an open project, asks for the name, then starts an empty project.
+// New: offers to save an open project, asks for the name, then starts an empty project. When
+// the offered save fails, New stops and the project stays open.
 WindowUpdate newProject(Project& p, Prompts& prompts);
 
 // Open: asks for an existing .dvb file and loads it.

@@ -370,4 +370,21 @@ TEST_F(ProjectCommands, ClosingAsksOnlyWhenTheProjectHasAFile) {
     EXPECT_TRUE(fs::exists(path("close.dvb")));
 }
 
+TEST_F(ProjectCommands, NewStopsWhenTheSaveItOfferedFails) {
+    Project p = newProjectNamed("Precious");
+    addButtons(p, 1, 1);
+    const std::string blocked = path("blocked.dvb");
+    fs::create_directories(blocked);
+    p.ProjectPath = blocked;
+    ScriptedPrompts s;
+    s.yesNo = {true, true};
+    s.names.push_back("Fresh");
+    newProject(p, s);
+
+    EXPECT_EQ(s.asked.back().title, "Save Error");
+    EXPECT_EQ(s.names.size(), 1u); // the name dialog was not shown
+    EXPECT_EQ(p.ProjectName, "Precious");
+    EXPECT_EQ(p.list(Category::Buttons).size(), 1u);
+}
+
 } // namespace
