@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -47,7 +48,10 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     menu_ = buildMainMenu(this);
     buildPages();
     // Room for the object buttons and a few more list entries than the pages need.
-    resize(sizeHint() + QSize(0, fontMetrics().height() * 8));
+    QSize size = sizeHint() + QSize(0, fontMetrics().height() * 8);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size());
+    resize(size);
 
     connect(menu_.newProject, &QAction::triggered, this, &MainWindow::newProject);
     connect(menu_.open, &QAction::triggered, this, &MainWindow::openProject);
@@ -76,7 +80,8 @@ void MainWindow::buildPages() {
 
     tabs_ = new QTabBar(central);
     tabs_->setObjectName("DataTabStrip");
-    tabs_->setUsesScrollButtons(false); // every caption stays readable
+    // The window opens wide enough for every caption; narrower, the strip scrolls.
+    tabs_->setUsesScrollButtons(true);
     tabs_->setExpanding(false);
     tabs_->addTab("Application Data");
     for (const CategoryPage& spec : categoryPages())
