@@ -3,19 +3,38 @@
 #include "platform/text_conversion.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace mirelle {
+
+namespace {
+
+// A statistics label keeps its whole text (and shows it as a tooltip) but draws it shortened
+// in the middle when the frame is too narrow, so a long path never widens the window.
+class StatLabelWidget final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.drawText(area, static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+};
+
+} // namespace
 
 StatsPanel::StatsPanel(const std::vector<StatLabel>& labels, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // Room for the longest fixed text; longer IDs and paths are elided by the frame's width
-    // and shown whole in the tooltip rather than stretching the window.
+    // Room for the longest fixed text; longer IDs and paths are shortened to the frame.
     const int minWidth = fontMetrics().horizontalAdvance("Cursor Orientation: LOWER-RIGHT") + 8;
     for (const StatLabel& spec : labels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.initial), this);
+        auto* label = new StatLabelWidget(QString::fromUtf8(spec.initial), this);
         label->setObjectName(spec.name);
         label->setMinimumWidth(minWidth);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
