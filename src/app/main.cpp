@@ -6,7 +6,14 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // Qt sees only the program name: options on the command line are reported to the user,
+    // never acted on (some of Qt's own would load plugins from any folder).
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Mirelle");
     QApplication::setApplicationVersion(MIRELLE_VERSION);
 
@@ -16,8 +23,7 @@ int main(int argc, char* argv[]) {
     window.show();
 
     // Once the window is up: open the project named on the command line, or say why not.
-    const mirelle::StartRequest start =
-        mirelle::parseStartArguments(QApplication::arguments().mid(1));
+    const mirelle::StartRequest start = mirelle::parseStartArguments(args);
     QTimer::singleShot(0, &window, [&] { mirelle::runStartRequest(window, prompts, start); });
     return QApplication::exec();
 }
