@@ -94,6 +94,27 @@ void readCore(benchmark::State& state, mb::Scale s) {
     tag(state, s, size);
 }
 
+// The reader alone, as Open uses it: into tables that InitData has emptied, so the model's
+// fixed-capacity tables are not allocated again for every read.
+void readReuse(benchmark::State& state, mb::Scale s) {
+    const std::string path = projectPath(s);
+    Project p;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        mirelle::InitData(p);
+        for (mirelle::ObjectList& list : p.Lists)
+            list.clear();
+        const mirelle::ReadFileResult file = mirelle::readWholeFile(path);
+        if (file.error || mirelle::readProject(file.bytes, p).status != mirelle::ReadStatus::Ok) {
+            state.SkipWithError("the project file did not read back");
+            break;
+        }
+        size = file.bytes.size();
+        benchmark::DoNotOptimize(p.Sprites.data());
+    }
+    tag(state, s, size);
+}
+
 void writeFloor(benchmark::State& state, mb::Scale s) {
     const std::string bytes = mirelle::serializeProject(mb::makeProject(s.sprites)).bytes;
     const std::string path = fixture().scratch + "floor_" + s.name + ".dvb";
@@ -187,9 +208,10 @@ void generateSafeFloor(benchmark::State& state, mb::Scale s) {
 
 void registerAll() {
     using Fn = void (*)(benchmark::State&, mb::Scale);
-    const std::array<std::pair<const char*, Fn>, 8> kinds = {{
+    const std::array<std::pair<const char*, Fn>, 9> kinds = {{
         {"read/floor", readFloor},
         {"read/core", readCore},
+        {"read/reuse", readReuse},
         {"write/floor", writeFloor},
         {"write/safe_floor", writeSafeFloor},
         {"write/core", writeCore},

@@ -118,6 +118,8 @@ int main(int argc, char* argv[]) {
         const auto m = [&](const char* n) { return need(core, n).ms; };
         ratioRow("core read / read bytes into memory", m("read/core/full"), m("read/floor/full"), 3,
                  "<= 3");
+        ratioRow("  reader alone, into tables InitData emptied", m("read/reuse/full"),
+                 m("read/floor/full"), 3, "(<= 3)");
         ratioRow("core write / write bytes to a file", m("write/core/full"), m("write/floor/full"),
                  2, "<= 2");
         ratioRow("  same / durable write (tmp, fsync, rename)", m("write/core/full"),

@@ -3,8 +3,10 @@
 #include "first_paint.h"
 #include "platform/qt_prompts.h"
 #include "ui/main/main_window.h"
+#include "ui/main/start_arguments.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,5 +19,9 @@ int main(int argc, char* argv[]) {
     mirelle::bench::QuitOnFirstPaint probe;
     window.installEventFilter(&probe);
     window.show();
+
+    const mirelle::StartRequest start =
+        mirelle::parseStartArguments(QApplication::arguments().mid(1));
+    QTimer::singleShot(0, &window, [&] { mirelle::runStartRequest(window, prompts, start); });
     return QApplication::exec();
 }
