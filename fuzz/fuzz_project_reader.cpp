@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the project file reader. Whatever reads without a fault must write
-// again, read back to the same project and write byte-identical a second time.
+// again, read back to the same project and write byte-identical a second time, and generate
+// its engine files; whatever does not read must say where, on one line.
+#include "generate/engine_files.h"
 #include "support/roundtrip_check.h"
 
 #include <algorithm>
@@ -45,16 +47,47 @@ void makeFresh(Project& p, const Project& fresh) {
         list.clear();
 }
 
+[[noreturn]] void broken(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+// The message of a damaged file goes on one line of a terminal or a message box.
+void checkMessage(const mirelle::ReadResult& r) {
+    if (!r.error)
+        broken("a damaged file without an error");
+    const std::string m = r.error->message();
+    if (m.size() > 1000)
+        broken("an error message of " + std::to_string(m.size()) + " bytes");
+    for (const char c : m)
+        if (static_cast<unsigned char>(c) < 0x20)
+            broken("an error message with a control character: " + m);
+}
+
+// Every engine file of a project that was read is complete, its last line ended.
+void checkGeneration(Project& p) {
+    p.DataSubfolder = "data/";
+    for (const mirelle::EngineFile& f : mirelle::EngineFiles) {
+        const std::string bytes = f.build(p, nullptr);
+        if (bytes.size() < 2 || bytes.compare(bytes.size() - 2, 2, "\r\n") != 0)
+            broken(std::string(f.name) + " does not end with a line end");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Project fresh;
     static Project first, second;
-    const std::string fault = mirelle::testsupport::roundTripFault(
-        {reinterpret_cast<const char*>(data), size}, first, second);
-    if (!fault.empty()) {
-        std::fprintf(stderr, "round trip broken: %s\n", fault.c_str());
-        std::abort();
+    const mirelle::ReadResult read =
+        mirelle::readProject({reinterpret_cast<const char*>(data), size}, first);
+    if (read.status == mirelle::ReadStatus::Damaged)
+        checkMessage(read);
+    if (read.status == mirelle::ReadStatus::Ok) {
+        const std::string fault = mirelle::testsupport::roundTripFaultAfterReading(first, second);
+        if (!fault.empty())
+            broken("round trip broken: " + fault);
+        checkGeneration(first);
     }
     makeFresh(first, fresh);
     makeFresh(second, fresh);

@@ -62,11 +62,9 @@ inline bool holdsQuote(const Project& p) {
     return !projectDifferences(p, stripped).empty();
 }
 
-// Empty when bytes either do not read or keep the promise; otherwise what went wrong. first
-// and second must be fresh projects; they hold the two readings afterwards.
-inline std::string roundTripFault(std::string_view bytes, Project& first, Project& second) {
-    if (readProject(bytes, first).status != ReadStatus::Ok)
-        return {};
+// Empty when the project that was read keeps the promise; otherwise what went wrong. second
+// must be a fresh project; it holds the second reading afterwards.
+inline std::string roundTripFaultAfterReading(const Project& first, Project& second) {
     const SerializeResult written = serializeProject(first);
     if (written.error) {
         // Refusing is right only for a text the format cannot hold.
@@ -93,9 +91,12 @@ inline std::string roundTripFault(std::string_view bytes, Project& first, Projec
     return {};
 }
 
+// Empty when bytes either do not read or keep the promise; otherwise what went wrong.
 inline std::string roundTripFault(std::string_view bytes) {
     Project first, second;
-    return roundTripFault(bytes, first, second);
+    if (readProject(bytes, first).status != ReadStatus::Ok)
+        return {};
+    return roundTripFaultAfterReading(first, second);
 }
 
 } // namespace mirelle::testsupport
