@@ -28,7 +28,6 @@ json load(const char* path) {
 
 struct Measure {
     double ms = 0;
-    double cpuMs = 0;
     double frameLines = 0;
     double repaints = 0; // progress window repaints per command, for the editor's rows
 };
@@ -44,8 +43,7 @@ std::map<std::string, Measure> medians(const json& doc) {
             name.erase(cut);
         const std::string unit = b.value("time_unit", "ns");
         const double scale = unit == "ms" ? 1.0 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1e-6;
-        out[name] = {b.at("real_time").get<double>() * scale,
-                     b.at("cpu_time").get<double>() * scale, b.value("frame_lines", 0.0),
+        out[name] = {b.at("real_time").get<double>() * scale, b.value("frame_lines", 0.0),
                      b.value("repaints_per_command", 0.0)};
     }
     return out;
@@ -135,14 +133,16 @@ int main(int argc, char* argv[]) {
             row("mirelle-cli generate peak resident memory", buf, rssMiB / 64.0, "<= 64 MiB",
                 rssMiB <= 64.0);
         }
-        // Wall time per frame line is the target; CPU time per frame line shows whether the
-        // work itself grows linearly when fixed costs (fsync, folder syncs) blur the wall time.
+        // Wall time per frame line is the target. Beside it, the same with the fixed part (the
+        // project without sprites) taken off: whether the frame lines themselves cost the same
+        // at every size, when fixed costs (allocating the tables, fsync) blur the first.
         const char* scales[] = {"frames_1_8", "frames_1_4", "frames_1_2", "full"};
-        for (const bool cpu : {false, true})
+        for (const bool marginal : {false, true})
             for (const char* op : {"read", "write", "generate"}) {
                 const std::string base = std::string(op) + "/core/";
+                const double fixed = marginal ? need(core, base + "no_frames").ms : 0.0;
                 const auto cost = [&](const Measure& at) {
-                    return (cpu ? at.cpuMs : at.ms) / at.frameLines;
+                    return (at.ms - fixed) / at.frameLines;
                 };
                 const double fullCost = cost(need(core, base + "full"));
                 std::string costs;
@@ -155,8 +155,9 @@ int main(int argc, char* argv[]) {
                     if (std::abs(c / fullCost - 1.0) > std::abs(worst - 1.0))
                         worst = c / fullCost;
                 }
-                row(std::string(cpu ? "  CPU " : "core ") + op + " per frame line, 1/8 1/4 1/2 1",
-                    costs + " ns", worst, cpu ? "(1 +-0.25)" : "1 +-0.25",
+                row(std::string(marginal ? "  less fixed part: " : "core ") + op +
+                        (marginal ? "" : " per frame line, 1/8 1/4 1/2 1"),
+                    costs + " ns", worst, marginal ? "(1 +-0.25)" : "1 +-0.25",
                     std::abs(worst - 1.0) <= 0.25);
             }
         const auto u = [&](const char* n) { return need(ui, n).ms; };
@@ -174,9 +175,10 @@ int main(int argc, char* argv[]) {
         }
         ratioRow("start-up to first shown window / bare Qt", start[0], start[1], 1.5, "<= 1.5");
         std::printf("\nRows marked info are not targets: they show how much of a write is the "
-                    "fsync that keeps the old file safe,\nand the CPU time per frame line without "
-                    "the fixed cost of the syncs. A per-frame-line ratio is the\nscale furthest "
-                    "from the full project's cost, divided by it.\n");
+                    "fsync that keeps the old file safe,\nand the cost per frame line once the "
+                    "fixed part (the same project without sprites) is taken off.\nA "
+                    "per-frame-line ratio is the scale furthest from the full project's cost, "
+                    "divided by it.\n");
         return failures == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mirelle-bench-report: %s\n", e.what());
