@@ -12,8 +12,28 @@ namespace {
 
 constexpr std::size_t MaxNumberForm = 7; // "-32768" or " 32767" and its separator
 
+// The engine reads every record as one line, so each line break in a text (CR LF, or a lone
+// CR or LF; a multi-line Content, or any text a hand-edited project file quoted across lines)
+// is written as one blank.
+void appendOnOneLine(std::string& out, const std::string& text) {
+    if (text.find_first_of("\r\n") == std::string::npos) {
+        out += text;
+        return;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(' ');
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
 void put(std::string& out, const std::string& text) {
-    out += text;
+    appendOnOneLine(out, text);
 }
 
 void put(std::string& out, std::integral auto v) {
@@ -112,21 +132,6 @@ std::size_t spriteDatBound(const Project& p) {
     return n;
 }
 
-// The engine reads a text record as one line, so each line break of a multi-line text
-// (CR LF, or a lone CR or LF) is written as one blank.
-void appendOnOneLine(std::string& out, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(' ');
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out.push_back(c);
-        }
-    }
-}
-
 } // namespace
 
 std::string appCfg(const Project& p) {
@@ -134,11 +139,11 @@ std::string appCfg(const Project& p) {
     std::string out;
     out.reserve(256 + p.DataSubfolder.size() + a.WindowPropsCaption.size() +
                 a.WindowPropsIcon.size() + a.SplashImagePropsPath.size() + a.LogPath.size());
-    out += p.DataSubfolder;
+    put(out, p.DataSubfolder);
     out += "* ";
-    out += a.WindowPropsCaption;
+    put(out, a.WindowPropsCaption);
     out += "* ";
-    out += a.WindowPropsIcon;
+    put(out, a.WindowPropsIcon);
     out += "* ";
     joined(out, a.ScreenPropsWidth, a.ScreenPropsHeight, a.ScreenPropsBPP, a.ScreenType,
            a.ScreenFPS, a.Splash);
@@ -278,7 +283,7 @@ std::string logCfg(const LogSettingsRec& log) {
     }
     for (const CustomFilterRec& f : log.CustomFilter) {
         if (f.InUse) {
-            out += f.Name;
+            put(out, f.Name);
             out += "*\r\n";
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The bytes of each engine data file, built from a project. Lines end with CR LF, numbers
-// take the engine's number form (" 5", "-5"), texts are written exactly as held.
+// take the engine's number form (" 5", "-5"), texts are written as held but for line breaks,
+// which become blanks so that every record stays on its line.
 
 #include "model/project_model.h"
 #include "model/prompts.h"
