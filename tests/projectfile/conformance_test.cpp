@@ -1,0 +1,114 @@
+// Hand-made project files, one folder each under fixtures/conformance, read and write back byte
+// for byte. A folder with expected_rewrite.dvb holds a file the reader takes but the writer
+// spells differently (unquoted texts, blanks before fields, a splash flag other than 1, a hot
+// spot's cursor); that file then reads and writes back byte for byte itself.
+#include "projectfile/project_reader.h"
+#include "projectfile/project_writer.h"
+#include "support/temp_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace mirelle;
+using mirelle::testsupport::readBytes;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Root = fs::path(MIRELLE_FIXTURES_DIR) / "conformance";
+
+std::vector<std::string> conformanceProjects() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Root))
+        if (fs::exists(e.path() / "project.dvb"))
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string fixture(const std::string& project, const std::string& file) {
+    const fs::path path = Root / project / file;
+    return fs::exists(path) ? readBytes(path.string()) : std::string();
+}
+
+Project readOk(const std::string& bytes) {
+    Project p;
+    const ReadResult r = readProject(bytes, p);
+    EXPECT_EQ(r.status, ReadStatus::Ok) << (r.error ? r.error->message() : "");
+    return p;
+}
+
+std::string writeOk(const Project& p) {
+    SerializeResult s = serializeProject(p);
+    EXPECT_FALSE(s.error) << *s.error;
+    return s.bytes;
+}
+
+class Conformance : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Conformance, ReadsAndWritesBackByteIdentical) {
+    const std::string original = fixture(GetParam(), "project.dvb");
+    ASSERT_FALSE(original.empty());
+    const std::string rewrite = fixture(GetParam(), "expected_rewrite.dvb");
+    const std::string& expected = rewrite.empty() ? original : rewrite;
+
+    EXPECT_EQ(writeOk(readOk(original)), expected);
+    if (!rewrite.empty())
+        EXPECT_EQ(writeOk(readOk(rewrite)), rewrite);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, Conformance, ::testing::ValuesIn(conformanceProjects()),
+                         [](const auto& info) { return info.param; });
+
+bool isHotSpot(const ButtonRec& b) {
+    return !b.ID.empty() && b.ID.front() == '_';
+}
+
+// The line of a button is chosen by its ID alone; reading fills in what a hot spot's short line
+// leaves out.
+TEST(ProjectFileConformance, HotSpotsAreToldApartByTheirIDNotTheirType) {
+    const std::string bytes = fixture("buttons_splash", "project.dvb");
+    Project p = readOk(bytes);
+    int hotSpots = 0;
+    for (const ListEntry& e : p.list(Category::Buttons)) {
+        const ButtonRec& b = p.Buttons.at(static_cast<std::size_t>(e.slot));
+        SCOPED_TRACE(b.ID);
+        if (isHotSpot(b)) {
+            ++hotSpots;
+            EXPECT_EQ(b.Type, 1);
+            EXPECT_EQ(b.Cursor, "null");
+            EXPECT_EQ(b.Up, 1);
+            EXPECT_EQ(b.Disabled, 0);
+            for (const std::string* t :
+                 {&b.Caption, &b.Icon, &b.SoundUp, &b.SoundDown, &b.SoundOver, &b.SoundDisabled})
+                EXPECT_EQ(*t, "null");
+        } else {
+            EXPECT_EQ(b.Type, 0);
+        }
+    }
+    EXPECT_EQ(hotSpots, 3); // "_exit", "_door, left" and "_"; " _notspot" is a button
+
+    // A hot spot whose record says button, and a button whose record says hot spot.
+    for (ButtonRec& b : p.Buttons)
+        b.Type = isHotSpot(b) ? 0 : 1;
+    EXPECT_EQ(writeOk(p), bytes);
+}
+
+TEST(ProjectFileConformance, ASplashFlagOtherThanOneReadsAsNoSplash) {
+    const Project p = readOk(fixture("lenient_read", "project.dvb"));
+    const AppSettingsRec& a = p.AppSettings;
+    EXPECT_EQ(a.Splash, 0);
+    EXPECT_EQ(a.SplashImagePropsPath, "null");
+    for (const int v : {a.SplashScreenWidth, a.SplashScreenHeight, a.SplashScreenBPP, a.SplashTimer,
+                        a.SplashImagePropsRed, a.SplashImagePropsGreen, a.SplashImagePropsBlue})
+        EXPECT_EQ(v, 0);
+    // The fields of line C, read right after line A.
+    EXPECT_EQ(a.SoundMix, 22050);
+    EXPECT_EQ(a.LogPath, "log.txt");
+}
+
+} // namespace
