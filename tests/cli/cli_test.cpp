@@ -1,22 +1,20 @@
 // mirelle-cli end to end: the binary on a hand-made project, and every way it must refuse.
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using mirelle::testsupport::CliRun;
 using mirelle::testsupport::readBytes;
+using mirelle::testsupport::runCli;
 using mirelle::testsupport::TempFolder;
 using mirelle::testsupport::writeBytes;
-
-const char* const EngineFiles[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
-                                   "text.dat",   "font.dat",   "music.dat", "sfx.dat",
-                                   "sprite.dat", "scene.dat",  "log.cfg"};
 
 std::string fixture(const std::string& name) {
     return readBytes(std::string(MIRELLE_FIXTURES_DIR) + "/cli/" + name);
@@ -30,39 +28,6 @@ std::string gameProject(const std::string& root) {
     return bytes;
 }
 
-std::string quoted(const std::string& arg) {
-    std::string out = "'";
-    for (char c : arg)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const TempFolder& scratch, const std::vector<std::string>& args,
-              const std::string& inFolder = "") {
-    std::string cmd;
-    if (!inFolder.empty())
-        cmd = "cd " + quoted(inFolder) + " && ";
-    cmd += quoted(MIRELLE_CLI_PATH);
-    for (const auto& a : args)
-        cmd += " " + quoted(a);
-    const std::string out = scratch.file(".stdout"), err = scratch.file(".stderr");
-    cmd += " >" + quoted(out) + " 2>" + quoted(err);
-    const int status = std::system(cmd.c_str());
-    CliRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readBytes(out);
-    r.err = readBytes(err);
-    fs::remove(out);
-    fs::remove(err);
-    return r;
-}
-
 TEST(Cli, GeneratesTheElevenFilesByteForByte) {
     TempFolder dir;
     writeBytes(dir.file("game.dvb"), gameProject(""));
@@ -71,7 +36,7 @@ TEST(Cli, GeneratesTheElevenFilesByteForByte) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
-    for (const char* name : EngineFiles) {
+    for (const char* name : mirelle::testsupport::EngineFileNames) {
         SCOPED_TRACE(name);
         EXPECT_EQ(readBytes(outdir + "/" + name), fixture(std::string("expected/") + name));
     }

@@ -2,39 +2,29 @@
 // the eleven engine files derived by hand from it, and outdir.txt, the output folder below a
 // scratch folder (so that the project's root folder occurs in it and the data subfolder is
 // known). Damaged variants of the same projects must fail with one line and write nothing.
+#include "support/cli_run.h"
+#include "support/conformance_fixtures.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using mirelle::testsupport::CliRun;
 using mirelle::testsupport::readBytes;
+using mirelle::testsupport::runCli;
 using mirelle::testsupport::TempFolder;
 using mirelle::testsupport::writeBytes;
 
-const fs::path Root = fs::path(MIRELLE_FIXTURES_DIR) / "conformance";
-
-const char* const EngineFiles[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
-                                   "text.dat",   "font.dat",   "music.dat", "sfx.dat",
-                                   "sprite.dat", "scene.dat",  "log.cfg"};
-
-std::vector<std::string> conformanceProjects() {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(Root))
-        if (fs::exists(e.path() / "project.dvb"))
-            names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+const fs::path Root = mirelle::testsupport::conformanceRoot();
 
 std::string fixture(const std::string& project, const std::string& file) {
-    return readBytes((Root / project / file).string());
+    return mirelle::testsupport::conformanceFile(project, file);
 }
 
 std::string outdirOf(const std::string& project) {
@@ -44,35 +34,12 @@ std::string outdirOf(const std::string& project) {
     return rel;
 }
 
-std::string quoted(const std::string& arg) {
-    std::string out = "'";
-    for (char c : arg)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 CliRun generate(const TempFolder& scratch, const std::string& project, const std::string& outdir) {
-    const std::string out = scratch.file(".stdout"), err = scratch.file(".stderr");
-    const std::string cmd = quoted(MIRELLE_CLI_PATH) + " generate " + quoted(project) + " " +
-                            quoted(outdir) + " >" + quoted(out) + " 2>" + quoted(err);
-    const int status = std::system(cmd.c_str());
-    CliRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readBytes(out);
-    r.err = readBytes(err);
-    fs::remove(out);
-    fs::remove(err);
-    return r;
+    return runCli(scratch, {"generate", project, outdir});
 }
 
 void expectElevenFiles(const std::string& project, const std::string& outdir) {
-    for (const char* name : EngineFiles) {
+    for (const char* name : mirelle::testsupport::EngineFileNames) {
         SCOPED_TRACE(name);
         EXPECT_EQ(readBytes(outdir + "/" + name), fixture(project, name));
     }
@@ -99,7 +66,8 @@ TEST_P(Conformance, GeneratesTheElevenFilesDerivedByHand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, Conformance, ::testing::ValuesIn(conformanceProjects()),
+INSTANTIATE_TEST_SUITE_P(Cli, Conformance,
+                         ::testing::ValuesIn(mirelle::testsupport::conformanceProjects()),
                          [](const auto& info) { return info.param; });
 
 // A refusal: exit 1, exactly one non-empty line on stderr, nothing on stdout, and no engine

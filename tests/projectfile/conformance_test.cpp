@@ -4,35 +4,17 @@
 // spot's cursor); that file then reads and writes back byte for byte itself.
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
-#include "support/temp_folder.h"
+#include "support/conformance_fixtures.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 using namespace mirelle;
-using mirelle::testsupport::readBytes;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path Root = fs::path(MIRELLE_FIXTURES_DIR) / "conformance";
-
-std::vector<std::string> conformanceProjects() {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(Root))
-        if (fs::exists(e.path() / "project.dvb"))
-            names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string fixture(const std::string& project, const std::string& file) {
-    const fs::path path = Root / project / file;
-    return fs::exists(path) ? readBytes(path.string()) : std::string();
+    return mirelle::testsupport::conformanceFile(project, file);
 }
 
 Project readOk(const std::string& bytes) {
@@ -61,7 +43,8 @@ TEST_P(Conformance, ReadsAndWritesBackByteIdentical) {
         EXPECT_EQ(writeOk(readOk(rewrite)), rewrite);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProjectFile, Conformance, ::testing::ValuesIn(conformanceProjects()),
+INSTANTIATE_TEST_SUITE_P(ProjectFile, Conformance,
+                         ::testing::ValuesIn(mirelle::testsupport::conformanceProjects()),
                          [](const auto& info) { return info.param; });
 
 bool isHotSpot(const ButtonRec& b) {
