@@ -22,7 +22,8 @@ constexpr qint64 RepaintIntervalMs = 50;
 ProgressWindow::ProgressWindow(const QString& caption, QWidget* parent)
     : QDialog(parent)
     , label_(new QLabel(this))
-    , bar_(new QProgressBar(this)) {
+    , bar_(new QProgressBar(this))
+    , beneath_(QApplication::activeWindow()) {
     setObjectName("frmProgress");
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -43,6 +44,11 @@ ProgressWindow::~ProgressWindow() {
     // Clicks and keys held back while the command ran are delivered now, while this window
     // still blocks the others, so none of them acts on the main window afterwards.
     QApplication::processEvents();
+    // The window manager does not always hand the keyboard back to the window beneath, and
+    // without it menus and shortcuts stay dead until the user clicks.
+    hide();
+    if (QWidget* beneath = parentWidget() ? parentWidget()->window() : beneath_.data())
+        beneath->activateWindow();
 }
 
 void ProgressWindow::setCaption(const std::string& caption) {

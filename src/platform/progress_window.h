@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -43,6 +44,7 @@ private:
     int value_ = 0;
     int repaints_ = 0;
     QElapsedTimer sinceRepaint_;
+    QPointer<QWidget> beneath_; // the active window when the command began
 };
 
 } // namespace mirelle
