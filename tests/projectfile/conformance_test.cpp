@@ -2,9 +2,12 @@
 // for byte. A folder with expected_rewrite.dvb holds a file the reader takes but the writer
 // spells differently (unquoted texts, blanks before fields, a splash flag other than 1, a hot
 // spot's cursor); that file then reads and writes back byte for byte itself.
+#include "model/scripted_prompts.h"
+#include "projectfile/project_commands.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 #include "support/conformance_fixtures.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,6 +44,34 @@ TEST_P(Conformance, ReadsAndWritesBackByteIdentical) {
     EXPECT_EQ(writeOk(readOk(original)), expected);
     if (!rewrite.empty())
         EXPECT_EQ(writeOk(readOk(rewrite)), rewrite);
+}
+
+// The same through the editor's Open and Save commands; only the project's own path differs,
+// as the file is saved beside the copy that was opened.
+TEST_P(Conformance, OpenThenSaveWritesTheSameFile) {
+    using mirelle::testsupport::readBytes;
+    using mirelle::testsupport::writeBytes;
+    const std::string original = fixture(GetParam(), "project.dvb");
+    const std::string rewrite = fixture(GetParam(), "expected_rewrite.dvb");
+    mirelle::testsupport::TempFolder dir;
+    writeBytes(dir.file("opened.dvb"), original);
+
+    Project p;
+    ScriptedPrompts prompts;
+    openProjectFile(p, prompts, dir.file("opened.dvb"));
+    for (const auto& a : prompts.asked)
+        ADD_FAILURE() << a.kind << ": " << a.text;
+    p.ProjectPath = dir.file("saved.dvb");
+    prompts.yesNo = {true};
+    WindowUpdate update;
+    ASSERT_EQ(saveProject(p, prompts, update), SaveOutcome::Written);
+
+    std::string expected = rewrite.empty() ? original : rewrite;
+    const std::string line2 = "\r\n\"" + readOk(original).ProjectPath + "\",";
+    const auto at = expected.find(line2);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, line2.size(), "\r\n\"" + p.ProjectPath + "\",");
+    EXPECT_EQ(readBytes(dir.file("saved.dvb")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectFile, Conformance,
