@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -28,18 +29,34 @@ std::string folderOf(const std::string& path) {
     return cut == std::string::npos ? std::string(".") : path.substr(0, cut + 1);
 }
 
+// A symbolic link stays a link: the file it points to is the one replaced. A link that
+// points nowhere is replaced itself.
+std::string resolvedTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path;
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
 } // namespace
 
 std::optional<FileError> writeFileSafely(const std::string& path, std::string_view bytes,
                                          const FaultHook& fault) {
-    const std::string folder = folderOf(path);
+    const std::string target = resolvedTarget(path);
+    const std::string folder = folderOf(target);
     std::string tmpl = folder;
     if (tmpl.back() != '/')
         tmpl += '/';
     // The temporary name is the target's own with a dot before and a random suffix after; a
     // long name is cut so that the temporary name still fits where the target's name fits.
-    const auto slash = path.find_last_of('/');
-    tmpl += '.' + path.substr(slash == std::string::npos ? 0 : slash + 1, MaxTempStem) + ".XXXXXX";
+    const auto slash = target.find_last_of('/');
+    tmpl +=
+        '.' + target.substr(slash == std::string::npos ? 0 : slash + 1, MaxTempStem) + ".XXXXXX";
 
     int err = injected(fault, WriteStage::Open, 0);
     int fd = -1;
@@ -70,11 +87,16 @@ std::optional<FileError> writeFileSafely(const std::string& path, std::string_vi
         }
         done += static_cast<std::size_t>(w);
     }
-    // Keep the permissions an existing file had; new files get the usual 0666 & ~umask.
+    // Keep the permissions and, where allowed, the owner an existing file had; new files get
+    // the usual 0666 & ~umask.
     struct stat st {};
     mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // Handing a file to another owner needs root; without it the file becomes the
+            // writer's, which is no reason to fail.
+        }
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -95,7 +117,7 @@ std::optional<FileError> writeFileSafely(const std::string& path, std::string_vi
         return FileError{path, reasonOf(e)};
     }
     err = injected(fault, WriteStage::Rename, 0);
-    if (err == 0 && ::rename(tmpl.c_str(), path.c_str()) != 0)
+    if (err == 0 && ::rename(tmpl.c_str(), target.c_str()) != 0)
         err = errno;
     if (err != 0) {
         ::unlink(tmpl.c_str());

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mirelle {
 namespace {
@@ -98,6 +100,38 @@ TEST(SafeFile, ReplacesTheWholeContentAndKeepsPermissions) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(dir.names(), std::set<std::string>{"app.cfg"});
+}
+
+TEST(SafeFile, ALinkStaysALinkAndItsFileIsReplaced) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.file("real"));
+    writeBytes(dir.file("real/game.dvb"), OldBytes);
+    std::filesystem::create_symlink("real/game.dvb", dir.file("game.dvb"));
+
+    ASSERT_FALSE(writeFileSafely(dir.file("game.dvb"), "new\r\n").has_value());
+
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("game.dvb")));
+    EXPECT_EQ(readBytes(dir.file("real/game.dvb")), "new\r\n");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"game.dvb", "real"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("real")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(SafeFile, ReplacingKeepsTheOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another owner";
+    TempFolder dir;
+    const std::string target = dir.file("owned.dvb");
+    writeBytes(target, OldBytes);
+    ASSERT_EQ(::chown(target.c_str(), 1234, 5678), 0);
+
+    ASSERT_FALSE(writeFileSafely(target, "new").has_value());
+
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
 }
 
 TEST(SafeFile, WritesEmptyAndLargeFilesExactly) {
