@@ -1,5 +1,6 @@
 #include "project_name_dialog.h"
 
+#include "dialog_frame.h"
 #include "text_conversion.h"
 
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@ ProjectNameDialog::ProjectNameDialog(const std::string& proposed, QWidget* paren
     , ok_(new QPushButton("OK", this)) {
     setObjectName("frmDataProjName");
     setWindowTitle("Data Project Name");
+    useDialogTitleBar(*this);
     setModal(true);
 
     auto* prompt = new QLabel("Project &name:", this);

@@ -1,5 +1,6 @@
 #include "qt_prompts.h"
 
+#include "dialog_frame.h"
 #include "file_filter.h"
 #include "progress_window.h"
 #include "project_name_dialog.h"
@@ -34,6 +35,7 @@ int runMessageBox(QWidget* parent, const std::string& text, const std::string& t
                   MessageIcon icon, QMessageBox::StandardButtons buttons) {
     QMessageBox box(qtIcon(icon), toDisplay(title), toDisplay(text), buttons, parent);
     box.setObjectName("msgBox");
+    useDialogTitleBar(box);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     return box.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "editor_frame.h"
 #include "model/defaults.h"
+#include "platform/dialog_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ EditorWindow::EditorWindow(Project& p, const QString& objectName, const QString&
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    useDialogTitleBar(*this);
     grid_->setSizeConstraint(QLayout::SetFixedSize);
     // Escape must close the window from whichever control has the focus, as a key preview.
     qApp->installEventFilter(this);
