@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace mirelle {
@@ -41,7 +42,9 @@ int runMessageBox(QWidget* parent, const std::string& text, const std::string& t
 }
 
 // File names are kept in the file system's own bytes, so that they open again as chosen.
-std::optional<std::string> runFileDialog(QWidget* parent, const FileChoice& choice, bool save) {
+// The dialog opens in the folder of the last file chosen, where the user's work is.
+std::optional<std::string> runFileDialog(QWidget* parent, const FileChoice& choice, bool save,
+                                         QString& lastFolder) {
     const QtFileFilter filter = toQtFileFilter(choice.filter);
     QFileDialog dialog(parent);
     dialog.setObjectName("cdcFile");
@@ -54,11 +57,15 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileChoice& choi
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    if (!lastFolder.isEmpty())
+        dialog.setDirectory(lastFolder);
     if (!choice.proposedName.empty())
         dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(choice.proposedName)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return QFile::encodeName(chosen).toStdString();
 }
 
 } // namespace
@@ -82,11 +89,11 @@ void QtPrompts::showMessage(const std::string& text, const std::string& title, M
 }
 
 std::optional<std::string> QtPrompts::chooseOpenFile(const FileChoice& choice) {
-    return runFileDialog(parent(), choice, false);
+    return runFileDialog(parent(), choice, false, lastFolder_);
 }
 
 std::optional<std::string> QtPrompts::chooseSaveFile(const FileChoice& choice) {
-    return runFileDialog(parent(), choice, true);
+    return runFileDialog(parent(), choice, true, lastFolder_);
 }
 
 std::optional<std::string> QtPrompts::askProjectName(const std::string& proposed) {

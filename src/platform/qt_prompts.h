@@ -24,6 +24,7 @@ public:
 private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
+    QString lastFolder_; // where the next file dialog opens; empty until a file is chosen
 };
 
 } // namespace mirelle
