@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace mirelle {
@@ -60,6 +61,21 @@ void EditorWindow::load(std::initializer_list<const QObject*> order) {
     for (std::size_t i = 0; i < loaders_.size(); ++i) {
         if (!done[i])
             loaders_[i].second();
+    }
+    focusFirstBox();
+}
+
+void EditorWindow::focusFirstBox() {
+    // The window opens with its first box focused and its text selected, so that typing
+    // replaces "Enter_ID" instead of adding to it.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+        }
+        return;
     }
 }
 

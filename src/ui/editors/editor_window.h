@@ -57,6 +57,7 @@ protected:
 
 private:
     void finish();
+    void focusFirstBox();
 
     Project& project_;
     QGridLayout* grid_;
