@@ -6,6 +6,7 @@
 #include "model/object_lists.h"
 #include "model/scripted_prompts.h"
 #include "support/temp_folder.h"
+#include "support/watching_prompts.h"
 
 #include <filesystem>
 
@@ -17,39 +18,12 @@ using gentest::newProject;
 using gentest::place;
 using testsupport::readBytes;
 using testsupport::TempFolder;
+using testsupport::WatchingPrompts;
 namespace fs = std::filesystem;
 
 const char* const AllNames[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
                                 "text.dat",   "font.dat",   "music.dat", "sfx.dat",
                                 "sprite.dat", "scene.dat",  "log.cfg"};
-
-// Scripted prompts that also note whether a progress window was still open when a message
-// appeared.
-class WatchingPrompts final : public Prompts {
-public:
-    ScriptedPrompts script;
-    int progressOpenAtMessage = -1;
-
-    bool askYesNo(const std::string& t, const std::string& ti, MessageIcon i) override {
-        return script.askYesNo(t, ti, i);
-    }
-    void showMessage(const std::string& t, const std::string& ti, MessageIcon i) override {
-        progressOpenAtMessage = script.openProgressWindows;
-        script.showMessage(t, ti, i);
-    }
-    std::optional<std::string> chooseOpenFile(const FileChoice& c) override {
-        return script.chooseOpenFile(c);
-    }
-    std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
-        return script.chooseSaveFile(c);
-    }
-    std::optional<std::string> askProjectName(const std::string& p) override {
-        return script.askProjectName(p);
-    }
-    std::unique_ptr<Progress> openProgress(const std::string& c) override {
-        return script.openProgress(c);
-    }
-};
 
 Project threeButtons() {
     Project p = newProject();
@@ -212,7 +186,7 @@ TEST(GenData, AFolderThatCannotBeWrittenIsReportedAfterTheBarCloses) {
     const GenerateOutcome out = generateDataAs(p, prompts);
     EXPECT_TRUE(out.failed);
     EXPECT_TRUE(out.enableGenData); // the folder was chosen; Generate Data may try again
-    EXPECT_EQ(prompts.progressOpenAtMessage, 0);
+    EXPECT_EQ(prompts.progressOpenAtMessage, std::vector<int>{0});
     const auto& msg = prompts.script.asked.back();
     EXPECT_EQ(msg.kind, "message");
     EXPECT_EQ(msg.icon, MessageIcon::Critical);

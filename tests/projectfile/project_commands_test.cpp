@@ -3,6 +3,7 @@
 #include "model/object_lists.h"
 #include "model/scripted_prompts.h"
 #include "projectfile/project_commands.h"
+#include "support/watching_prompts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,39 +12,13 @@
 #include <unistd.h>
 
 using namespace mirelle;
+using mirelle::testsupport::WatchingPrompts;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string RemovalQuestion =
     "Any new objects not opened in an editor window will be removed. Continue?";
-
-// Remembers how many progress windows were open when each message appeared.
-class WatchingPrompts final : public Prompts {
-public:
-    ScriptedPrompts script;
-    std::vector<int> progressOpenAtMessage;
-
-    bool askYesNo(const std::string& t, const std::string& ti, MessageIcon i) override {
-        return script.askYesNo(t, ti, i);
-    }
-    void showMessage(const std::string& t, const std::string& ti, MessageIcon i) override {
-        progressOpenAtMessage.push_back(script.openProgressWindows);
-        script.showMessage(t, ti, i);
-    }
-    std::optional<std::string> chooseOpenFile(const FileChoice& c) override {
-        return script.chooseOpenFile(c);
-    }
-    std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
-        return script.chooseSaveFile(c);
-    }
-    std::optional<std::string> askProjectName(const std::string& p) override {
-        return script.askProjectName(p);
-    }
-    std::unique_ptr<Progress> openProgress(const std::string& c) override {
-        return script.openProgress(c);
-    }
-};
 
 class ProjectCommands : public ::testing::Test {
 protected:
