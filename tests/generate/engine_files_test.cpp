@@ -12,6 +12,7 @@ using gentest::golden;
 using gentest::lines;
 using gentest::newProject;
 using gentest::place;
+using gentest::threeButtons;
 
 Project buttonExample() {
     Project p = newProject();
@@ -118,13 +119,6 @@ Project logExample() {
     log.FileFilterCount = 2;
     log.CustomFilter[0] = {true, "Loading"};
     log.CustomFilterCount = 1;
-    return p;
-}
-
-Project threeButtons() {
-    Project p = newProject();
-    for (int i = 0; i < 3; ++i)
-        place(p, Category::Buttons, p.Buttons, i, "b" + std::to_string(i));
     return p;
 }
 

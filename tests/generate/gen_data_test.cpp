@@ -16,6 +16,7 @@ namespace {
 using gentest::golden;
 using gentest::newProject;
 using gentest::place;
+using gentest::threeButtons;
 using testsupport::readBytes;
 using testsupport::TempFolder;
 using testsupport::WatchingPrompts;
@@ -24,13 +25,6 @@ namespace fs = std::filesystem;
 const char* const AllNames[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
                                 "text.dat",   "font.dat",   "music.dat", "sfx.dat",
                                 "sprite.dat", "scene.dat",  "log.cfg"};
-
-Project threeButtons() {
-    Project p = newProject();
-    for (int i = 0; i < 3; ++i)
-        place(p, Category::Buttons, p.Buttons, i, "b" + std::to_string(i));
-    return p;
-}
 
 // Answers Yes and chooses the folder, as a user of Generate Data As would.
 ScriptedPrompts choosing(const TempFolder& dir) {

@@ -4,6 +4,7 @@
 
 #include "fileio/safe_file.h"
 #include "model/project_model.h"
+#include "support/project_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -36,24 +37,19 @@ inline std::string lines(std::initializer_list<std::string_view> ls) {
     return out;
 }
 
+using testsupport::freshProject;
+using testsupport::place;
+
 inline Project newProject() {
-    Project p;
-    p.ProjectOpen = true;
-    p.ProjectName = "My Project";
-    resetAppSettingsForNew(p.AppSettings);
-    InitData(p);
-    return p;
+    return freshProject();
 }
 
-// Puts an opened object into slot and appends its entry to the list.
-template <class Rec>
-Rec& place(Project& p, Category c, std::vector<Rec>& table, int slot, const std::string& id) {
-    Rec& r = table.at(static_cast<std::size_t>(slot));
-    r.InUse = true;
-    r.IsNew = false;
-    r.ID = id;
-    p.list(c).push_back({id, slot});
-    return r;
+// Three opened buttons, b0 to b2, in slots 0 to 2.
+inline Project threeButtons() {
+    Project p = newProject();
+    for (int i = 0; i < 3; ++i)
+        place(p, Category::Buttons, p.Buttons, i, "b" + std::to_string(i));
+    return p;
 }
 
 } // namespace mirelle::gentest

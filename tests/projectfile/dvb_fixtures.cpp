@@ -13,13 +13,9 @@ std::string fixture(const std::string& name) {
 }
 
 Project newProject(const std::string& name, const std::string& path, const std::string& output) {
-    Project p;
-    p.ProjectOpen = true;
-    p.ProjectName = name;
+    Project p = testsupport::freshProject(name);
     p.ProjectPath = path;
     p.OutputFolder = output;
-    resetAppSettingsForNew(p.AppSettings);
-    InitData(p);
     return p;
 }
 
