@@ -7,30 +7,20 @@
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 #include "support/conformance_fixtures.h"
+#include "support/read_write.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace mirelle;
+using mirelle::testsupport::readOk;
+using mirelle::testsupport::writeOk;
 
 namespace {
 
 std::string fixture(const std::string& project, const std::string& file) {
     return mirelle::testsupport::conformanceFile(project, file);
-}
-
-Project readOk(const std::string& bytes) {
-    Project p;
-    const ReadResult r = readProject(bytes, p);
-    EXPECT_EQ(r.status, ReadStatus::Ok) << (r.error ? r.error->message() : "");
-    return p;
-}
-
-std::string writeOk(const Project& p) {
-    SerializeResult s = serializeProject(p);
-    EXPECT_FALSE(s.error) << *s.error;
-    return s.bytes;
 }
 
 class Conformance : public ::testing::TestWithParam<std::string> {};

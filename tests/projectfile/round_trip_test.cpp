@@ -4,27 +4,17 @@
 #include "dvb_fixtures.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
+#include "support/read_write.h"
 
 #include <gtest/gtest.h>
 
 using namespace mirelle;
 using mirelle::test::fixture;
 using mirelle::test::place;
+using mirelle::testsupport::readOk;
+using mirelle::testsupport::writeOk;
 
 namespace {
-
-Project readOk(const std::string& bytes) {
-    Project p;
-    const ReadResult r = readProject(bytes, p);
-    EXPECT_EQ(r.status, ReadStatus::Ok) << (r.error ? r.error->message() : "");
-    return p;
-}
-
-std::string writeOk(const Project& p) {
-    SerializeResult s = serializeProject(p);
-    EXPECT_FALSE(s.error) << *s.error;
-    return s.bytes;
-}
 
 class EveryFixture : public ::testing::TestWithParam<const char*> {};
 
