@@ -1,6 +1,7 @@
 // The bytes of each engine file, against golden files and hand-checked lines.
 #include "gen_fixtures.h"
 #include "generate/engine_files.h"
+#include "support/engine_file_names.h"
 
 #include <algorithm>
 #include <functional>
@@ -178,9 +179,8 @@ TEST(EngineFiles, EmptyListsWriteTheSingleLineZero) {
 }
 
 TEST(EngineFiles, FilesInGenerationOrder) {
-    const char* expected[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
-                              "text.dat",   "font.dat",   "music.dat", "sfx.dat",
-                              "sprite.dat", "scene.dat",  "log.cfg"};
+    const auto& expected = testsupport::EngineFileNames;
+    ASSERT_EQ(EngineFiles.size(), std::size(expected));
     for (std::size_t i = 0; i < EngineFiles.size(); ++i)
         EXPECT_STREQ(EngineFiles[i].name, expected[i]);
 }

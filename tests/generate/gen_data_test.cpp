@@ -5,6 +5,7 @@
 #include "model/defaults.h"
 #include "model/object_lists.h"
 #include "model/scripted_prompts.h"
+#include "support/engine_file_names.h"
 #include "support/temp_folder.h"
 #include "support/watching_prompts.h"
 
@@ -17,14 +18,11 @@ using gentest::golden;
 using gentest::newProject;
 using gentest::place;
 using gentest::threeButtons;
+using testsupport::EngineFileNames;
 using testsupport::readBytes;
 using testsupport::TempFolder;
 using testsupport::WatchingPrompts;
 namespace fs = std::filesystem;
-
-const char* const AllNames[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
-                                "text.dat",   "font.dat",   "music.dat", "sfx.dat",
-                                "sprite.dat", "scene.dat",  "log.cfg"};
 
 // Answers Yes and chooses the folder, as a user of Generate Data As would.
 ScriptedPrompts choosing(const TempFolder& dir) {
@@ -80,7 +78,7 @@ TEST(GenData, ThreeButtonsStepTheBarAndWriteElevenFiles) {
                                                         {"Generating Log Data...", 5}}));
 
     EXPECT_EQ(dir.names().size(), 11u); // no temporary file left behind
-    for (const char* name : AllNames) {
+    for (const char* name : EngineFileNames) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::exists(dir.file(name)));
     }
@@ -125,7 +123,7 @@ TEST(GenData, TwiceGivesIdenticalFilesAndReplacesOldContent) {
     generateDataAs(p, first);
     EXPECT_EQ(p.DataSubfolder, dir.path().filename().string() + "/");
     std::vector<std::string> before;
-    for (const char* name : AllNames)
+    for (const char* name : EngineFileNames)
         before.push_back(readBytes(dir.file(name)));
     EXPECT_EQ(before[0].substr(0, p.DataSubfolder.size() + 2), p.DataSubfolder + "* ");
     EXPECT_EQ(before[1], buttonDat(p));
@@ -137,7 +135,7 @@ TEST(GenData, TwiceGivesIdenticalFilesAndReplacesOldContent) {
     EXPECT_FALSE(out.failed);
     ASSERT_EQ(again.asked.size(), 1u); // the question, no folder dialog
     for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(readBytes(dir.file(AllNames[i])), before[i]) << AllNames[i];
+        EXPECT_EQ(readBytes(dir.file(EngineFileNames[i])), before[i]) << EngineFileNames[i];
 }
 
 TEST(GenData, NoOrCancelChangesNothing) {

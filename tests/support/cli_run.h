@@ -1,6 +1,7 @@
 #pragma once
 // Runs mirelle-cli (MIRELLE_CLI_PATH) through the shell and captures what it says.
 
+#include "support/engine_file_names.h"
 #include "support/temp_folder.h"
 
 #include <cstdlib>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace mirelle::testsupport {
-
-inline const char* const EngineFileNames[] = {"app.cfg",    "button.dat", "image.dat", "cursor.dat",
-                                              "text.dat",   "font.dat",   "music.dat", "sfx.dat",
-                                              "sprite.dat", "scene.dat",  "log.cfg"};
 
 // The argument in single quotes, safe for the shell whatever it holds.
 inline std::string shellQuoted(const std::string& arg) {
