@@ -83,7 +83,6 @@ void resetAppSettingsForNew(AppSettingsRec& a) {
     a.WindowPropsCaption = "CVN Application";
     a.WindowPropsIcon = "null";
     a.LogPath = "null";
-    a.SplashImagePropsPath = "null";
     a.ScreenType = 1;
     a.ScreenPropsWidth = 0;
     a.ScreenPropsHeight = 0;
@@ -93,6 +92,10 @@ void resetAppSettingsForNew(AppSettingsRec& a) {
     a.SoundMix = 0;
     a.SoundChannels = 0;
     a.Log = 0;
+    resetSplash(a);
+}
+
+void resetSplash(AppSettingsRec& a) {
     a.Splash = 0;
     a.SplashScreenWidth = 0;
     a.SplashScreenHeight = 0;
@@ -101,6 +104,7 @@ void resetAppSettingsForNew(AppSettingsRec& a) {
     a.SplashImagePropsRed = 0;
     a.SplashImagePropsGreen = 0;
     a.SplashImagePropsBlue = 0;
+    a.SplashImagePropsPath = "null";
 }
 
 } // namespace mirelle

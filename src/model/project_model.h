@@ -53,4 +53,7 @@ void InitData(Project& p);
 // The New command's reset of the application settings (RootFolder is kept).
 void resetAppSettingsForNew(AppSettingsRec& app);
 
+// No splash screen: Splash 0, its numbers 0 and its image "null".
+void resetSplash(AppSettingsRec& app);
+
 } // namespace mirelle

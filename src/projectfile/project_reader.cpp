@@ -288,15 +288,7 @@ private:
             a.SplashImagePropsBlue = num("SplashImagePropsBlue", &at);
         } else {
             // Without a splash screen the file carries no splash line.
-            a.Splash = 0;
-            a.SplashScreenWidth = 0;
-            a.SplashScreenHeight = 0;
-            a.SplashScreenBPP = 0;
-            a.SplashTimer = 0;
-            a.SplashImagePropsRed = 0;
-            a.SplashImagePropsGreen = 0;
-            a.SplashImagePropsBlue = 0;
-            a.SplashImagePropsPath = "null";
+            resetSplash(a);
         }
         a.SoundMix = integer<Int32>("SoundMix", &at);
         a.SoundChannels = num("SoundChannels", &at);
