@@ -28,6 +28,21 @@ void reportLoadError(Prompts& prompts, const std::string& text) {
     prompts.showMessage(text, "Load Error", MessageIcon::Exclamation);
 }
 
+// Once a project is open: its pages, Save As and Generate Data As.
+void enableProjectCommands(WindowUpdate& update) {
+    update.enableSaveAs = true;
+    update.enableGenDataAs = true;
+    update.showProjectPages = true;
+}
+
+// Another project took the open one's place: everything shown of it is rebuilt.
+void showOtherProject(WindowUpdate& update) {
+    update.captionChanged = true;
+    update.listsChanged = true;
+    update.selectFirstTab = true;
+    update.updateAppStats = true;
+}
+
 } // namespace
 
 WindowUpdate& WindowUpdate::operator|=(const WindowUpdate& o) {
@@ -121,13 +136,8 @@ WindowUpdate newProject(Project& p, Prompts& prompts) {
     InitData(p);
     clearLists(p);
 
-    update.enableSaveAs = true;
-    update.enableGenDataAs = true;
-    update.showProjectPages = true;
-    update.captionChanged = true;
-    update.listsChanged = true;
-    update.selectFirstTab = true;
-    update.updateAppStats = true;
+    enableProjectCommands(update);
+    showOtherProject(update);
     return update;
 }
 
@@ -188,14 +198,9 @@ WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& pa
 
     if (!wasOpen) {
         update.enableSave = true;
-        update.enableSaveAs = true;
-        update.enableGenDataAs = true;
-        update.showProjectPages = true;
+        enableProjectCommands(update);
     }
-    update.captionChanged = true;
-    update.listsChanged = true;
-    update.selectFirstTab = true;
-    update.updateAppStats = true;
+    showOtherProject(update);
     update.rootFolderChanged = true;
     return update;
 }
