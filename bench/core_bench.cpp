@@ -7,6 +7,7 @@
 #include "bench_files.h"
 #include "full_project.h"
 #include "generate/gen_data.h"
+#include "model/object_lists.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 
@@ -105,8 +106,7 @@ void readReuse(benchmark::State& state, mb::Scale s) {
     std::size_t size = 0;
     for (auto _ : state) {
         mirelle::InitData(p);
-        for (mirelle::ObjectList& list : p.Lists)
-            list.clear();
+        mirelle::clearLists(p);
         const mirelle::ReadFileResult file = mirelle::readWholeFile(path);
         if (file.error || mirelle::readProject(file.bytes, p).status != mirelle::ReadStatus::Ok) {
             state.SkipWithError("the project file did not read back");

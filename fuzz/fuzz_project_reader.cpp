@@ -2,6 +2,7 @@
 // again, read back to the same project and write byte-identical a second time, and generate
 // its engine files; whatever does not read must say where, on one line.
 #include "generate/engine_files.h"
+#include "model/object_lists.h"
 #include "support/roundtrip_check.h"
 
 #include <algorithm>
@@ -43,8 +44,7 @@ void makeFresh(Project& p, const Project& fresh) {
     p.OutputFolder = fresh.OutputFolder;
     p.AppSettings = fresh.AppSettings;
     p.LogSettings = fresh.LogSettings;
-    for (auto& list : p.Lists)
-        list.clear();
+    mirelle::clearLists(p);
 }
 
 [[noreturn]] void broken(const std::string& what) {

@@ -26,6 +26,11 @@ std::optional<int> addNewObject(Project& p, Category c) {
     return static_cast<int>(p.list(c).size()) - 1;
 }
 
+void clearLists(Project& p) {
+    for (auto& list : p.Lists)
+        list.clear();
+}
+
 void appendEntry(Project& p, Category c, std::string text, int slot) {
     p.list(c).push_back({std::move(text), slot});
 }

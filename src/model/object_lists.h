@@ -15,6 +15,9 @@ std::optional<int> claimFreeSlot(Project& p, Category c);
 // counter. Returns the new entry's position, or nullopt when the category is full.
 std::optional<int> addNewObject(Project& p, Category c);
 
+// Empties every list; the slots behind them are left as they are (InitData frees those).
+void clearLists(Project& p);
+
 // Appends an entry (used by the reader).
 void appendEntry(Project& p, Category c, std::string text, int slot);
 

@@ -14,11 +14,6 @@ namespace {
 constexpr const char* RemovalQuestion =
     "Any new objects not opened in an editor window will be removed. Continue?";
 
-void clearLists(Project& p) {
-    for (auto& list : p.Lists)
-        list.clear();
-}
-
 std::string fileNameOf(const std::string& path) {
     const auto cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);

@@ -2,6 +2,7 @@
 // expected there. Variants the format allows read like the canonical file.
 
 #include "dvb_fixtures.h"
+#include "model/object_lists.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 
@@ -48,8 +49,7 @@ std::string withLine(std::size_t number, const std::string& text) {
 // read into one and empty it between reads, as Open does.
 Project& emptied(Project& p) {
     InitData(p);
-    for (auto& list : p.Lists)
-        list.clear();
+    clearLists(p);
     return p;
 }
 
@@ -206,8 +206,7 @@ TEST(ProjectFile, EveryTruncationIsDamaged) {
         for (std::size_t cut = 1; cut + 2 < bytes.size(); ++cut) {
             if (bytes[cut - 1] == '\n')
                 ++lineOfCut;
-            for (auto& list : p.Lists) // only the outcome counts here, not what was read
-                list.clear();
+            clearLists(p); // only the outcome counts here, not what was read
             const ReadResult r = readProject(std::string_view(bytes).substr(0, cut), p);
             ASSERT_EQ(r.status, ReadStatus::Damaged) << name << " cut at " << cut;
             ASSERT_TRUE(r.error);
