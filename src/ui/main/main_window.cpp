@@ -395,8 +395,12 @@ void MainWindow::editObject() {
     const int slot = project_.list(c)[row].slot;
     project_.EditIndex = static_cast<Int16>(slot);
     std::unique_ptr<QDialog> editor = createEditor(c, project_, this);
-    if (!editor)
-        return; // this category has no editor yet
+    if (!editor) {
+        // Say so rather than leave the user guessing why nothing opened.
+        prompts_.showMessage("This version of Mirelle has no editor for this kind of object yet.",
+                             "Edit Properties", MessageIcon::Information);
+        return;
+    }
     editor->setWindowModality(Qt::ApplicationModal);
     editor->exec();
     editor.reset();

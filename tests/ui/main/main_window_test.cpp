@@ -331,8 +331,13 @@ TEST_F(MainWindowTest, EditingWritesTheIdIntoTheEntryAndShowsTheStatistics) {
         closeEditorSoon();
         button("cmdObjEdit")->click();
         if (headerOf(window.project(), c, 0).IsNew) {
-            // No editor for this category yet: nothing opened, nothing changed.
+            // No editor for this category yet: nothing opened, nothing changed, and the
+            // user is told why.
             EXPECT_EQ(list(tab)->item(0)->text().left(10), "New_Object") << tab;
+            ASSERT_FALSE(prompts.asked.empty()) << tab;
+            EXPECT_EQ(prompts.asked.back().title, "Edit Properties") << tab;
+            prompts.asked.clear();
+            QApplication::processEvents(); // lets the unused close timer run out
             continue;
         }
         EXPECT_EQ(window.project().EditIndex, 0);
