@@ -3,16 +3,18 @@
 #include "model/object_lists.h"
 #include "model/scripted_prompts.h"
 #include "projectfile/project_commands.h"
+#include "support/temp_folder.h"
 #include "support/watching_prompts.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace mirelle;
+using mirelle::testsupport::TempFolder;
 using mirelle::testsupport::WatchingPrompts;
+using mirelle::testsupport::writeBytes;
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,16 +24,7 @@ const std::string RemovalQuestion =
 
 class ProjectCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("mirelle_commands_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return dir_.file(name); }
 
     // A new project named name, as New makes it.
     Project newProjectNamed(const std::string& name) {
@@ -66,11 +59,7 @@ protected:
         return lines;
     }
 
-    static void writeBytes(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-
-    fs::path dir_;
+    TempFolder dir_;
 };
 
 TEST_F(ProjectCommands, NewRightAfterStartUp) {

@@ -6,10 +6,9 @@
 #include "model/scripted_prompts.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
+#include "support/temp_folder.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace mirelle;
 using mirelle::test::fixture;
@@ -90,10 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A refused project never reaches the disk: the file there stays as it was.
 TEST(ProjectFile, RefusedWriteLeavesTheOldFile) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("mirelle_writer_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "game.dvb").string();
+    const testsupport::TempFolder folder;
+    const std::string path = folder.file("game.dvb");
     Project p = sample();
     ASSERT_FALSE(writeProjectFile(p, path));
     const std::string before = readWholeFile(path).bytes;
@@ -105,7 +102,6 @@ TEST(ProjectFile, RefusedWriteLeavesTheOldFile) {
     EXPECT_EQ(error->path, path);
     EXPECT_NE(error->reason.find("the Caption of button 1 (\"Play\")"), std::string::npos);
     EXPECT_EQ(readWholeFile(path).bytes, before);
-    std::filesystem::remove_all(folder);
 }
 
 // Labels in the order they were shown, and the bar's value whenever a label changed.
