@@ -128,27 +128,7 @@ template <class Rec> bool openRecord(Rec& r) {
 } // namespace
 
 bool openForEditing(Project& p, Category c, int slot) {
-    switch (c) {
-    case Category::Buttons:
-        return openRecord(p.Buttons.at(slot));
-    case Category::Cursors:
-        return openRecord(p.Cursors.at(slot));
-    case Category::Images:
-        return openRecord(p.Images.at(slot));
-    case Category::Texts:
-        return openRecord(p.Texts.at(slot));
-    case Category::Fonts:
-        return openRecord(p.Fonts.at(slot));
-    case Category::Music:
-        return openRecord(p.Music.at(slot));
-    case Category::SFX:
-        return openRecord(p.SFX.at(slot));
-    case Category::Sprites:
-        return openRecord(p.Sprites.at(slot));
-    case Category::Scenes:
-        return openRecord(p.Scenes.at(slot));
-    }
-    return false;
+    return visitTable(p, c, [slot](auto& t) { return openRecord(t.at(slot)); });
 }
 
 bool openForEditing(AnimationRec& anim) {

@@ -4,30 +4,6 @@ namespace mirelle {
 
 namespace {
 
-template <class P, class F> decltype(auto) visitTable(P& p, Category c, F&& f) {
-    switch (c) {
-    case Category::Buttons:
-        return f(p.Buttons);
-    case Category::Cursors:
-        return f(p.Cursors);
-    case Category::Images:
-        return f(p.Images);
-    case Category::Texts:
-        return f(p.Texts);
-    case Category::Fonts:
-        return f(p.Fonts);
-    case Category::Music:
-        return f(p.Music);
-    case Category::SFX:
-        return f(p.SFX);
-    case Category::Sprites:
-        return f(p.Sprites);
-    case Category::Scenes:
-        return f(p.Scenes);
-    }
-    return f(p.Buttons);
-}
-
 template <class Table> void clearFlags(Table& t) {
     for (auto& r : t) {
         r.IsNew = false;

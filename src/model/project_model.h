@@ -43,6 +43,32 @@ struct Project {
     const ObjectList& list(Category c) const { return Lists[tabOf(c)]; }
 };
 
+// Calls f with the category's table (a std::vector of its records) and returns what f returns.
+// Works on a const Project too.
+template <class P, class F> decltype(auto) visitTable(P& p, Category c, F&& f) {
+    switch (c) {
+    case Category::Buttons:
+        return f(p.Buttons);
+    case Category::Cursors:
+        return f(p.Cursors);
+    case Category::Images:
+        return f(p.Images);
+    case Category::Texts:
+        return f(p.Texts);
+    case Category::Fonts:
+        return f(p.Fonts);
+    case Category::Music:
+        return f(p.Music);
+    case Category::SFX:
+        return f(p.SFX);
+    case Category::Sprites:
+        return f(p.Sprites);
+    case Category::Scenes:
+        return f(p.Scenes);
+    }
+    return f(p.Buttons);
+}
+
 // The slot header (InUse, IsNew, ID) of any object record.
 SlotHeader& headerOf(Project& p, Category c, int slot);
 const SlotHeader& headerOf(const Project& p, Category c, int slot);

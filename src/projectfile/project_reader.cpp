@@ -298,26 +298,7 @@ private:
     }
 
     void readSection(Category c, int records) {
-        switch (c) {
-        case Category::Buttons:
-            return readRecords(c, p_.Buttons, records);
-        case Category::Images:
-            return readRecords(c, p_.Images, records);
-        case Category::Cursors:
-            return readRecords(c, p_.Cursors, records);
-        case Category::Texts:
-            return readRecords(c, p_.Texts, records);
-        case Category::Fonts:
-            return readRecords(c, p_.Fonts, records);
-        case Category::Music:
-            return readRecords(c, p_.Music, records);
-        case Category::SFX:
-            return readRecords(c, p_.SFX, records);
-        case Category::Sprites:
-            return readRecords(c, p_.Sprites, records);
-        case Category::Scenes:
-            return readRecords(c, p_.Scenes, records);
-        }
+        visitTable(p_, c, [&](auto& table) { readRecords(c, table, records); });
     }
 
     // Record i goes into slot i; the count was checked against the list limit, which is

@@ -184,26 +184,7 @@ private:
     }
 
     void writeSection(Category c) {
-        switch (c) {
-        case Category::Buttons:
-            return writeRecords(c, p_.Buttons);
-        case Category::Images:
-            return writeRecords(c, p_.Images);
-        case Category::Cursors:
-            return writeRecords(c, p_.Cursors);
-        case Category::Texts:
-            return writeRecords(c, p_.Texts);
-        case Category::Fonts:
-            return writeRecords(c, p_.Fonts);
-        case Category::Music:
-            return writeRecords(c, p_.Music);
-        case Category::SFX:
-            return writeRecords(c, p_.SFX);
-        case Category::Sprites:
-            return writeRecords(c, p_.Sprites);
-        case Category::Scenes:
-            return writeRecords(c, p_.Scenes);
-        }
+        visitTable(p_, c, [&](const auto& table) { writeRecords(c, table); });
     }
 
     // Exactly the records the list shows, in list order.
