@@ -1,5 +1,6 @@
 // mirelle-cli end to end: the binary on a hand-made project, and every way it must refuse.
 #include "support/cli_run.h"
+#include "support/fixture_files.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -17,7 +18,7 @@ using mirelle::testsupport::TempFolder;
 using mirelle::testsupport::writeBytes;
 
 std::string fixture(const std::string& name) {
-    return readBytes(std::string(MIRELLE_FIXTURES_DIR) + "/cli/" + name);
+    return mirelle::testsupport::fixtureBytes("cli/" + name);
 }
 
 // The hand-made project with its root folder filled in.

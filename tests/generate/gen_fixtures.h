@@ -2,8 +2,8 @@
 // Helpers of the generation tests: golden files, projects fresh from New, placed records and
 // engine lines written with "·" for each blank so that the spacing can be read.
 
-#include "fileio/safe_file.h"
 #include "model/project_model.h"
+#include "support/fixture_files.h"
 #include "support/project_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,7 @@ namespace mirelle::gentest {
 
 // The bytes of tests/fixtures/generate/<name>.
 inline std::string golden(const std::string& name) {
-    const auto file = readWholeFile(std::string(MIRELLE_FIXTURES_DIR) + "/generate/" + name);
-    EXPECT_FALSE(file.error) << file.error->message();
-    return file.bytes;
+    return testsupport::fixtureBytes("generate/" + name);
 }
 
 // The lines joined with CR LF after each, "·" turned into a blank.

@@ -1,15 +1,11 @@
 #include "dvb_fixtures.h"
 
-#include "fileio/safe_file.h"
-
-#include <gtest/gtest.h>
+#include "support/fixture_files.h"
 
 namespace mirelle::test {
 
 std::string fixture(const std::string& name) {
-    const auto file = readWholeFile(std::string(MIRELLE_FIXTURES_DIR) + "/projectfile/" + name);
-    EXPECT_FALSE(file.error) << file.error->message();
-    return file.bytes;
+    return testsupport::fixtureBytes("projectfile/" + name);
 }
 
 Project newProject(const std::string& name, const std::string& path, const std::string& output) {
