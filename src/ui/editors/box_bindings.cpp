@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <algorithm>
 #include <optional>
 
 namespace mirelle {
@@ -77,9 +78,18 @@ template <class Rule> LineRule textRule(std::string& field, Rule rule) {
 
 template <class Int>
 Loader bindNumber(QLineEdit* box, std::function<Int&()> field, const NumberBoxRule& rule) {
-    if (rule.maxChars > 0)
+    if (rule.maxChars > 0) {
         box->setValidator(new LengthLimit(box, rule.maxChars));
-    return bindLine(
+        box->setMaxLength(rule.maxChars);
+        // The box reports its limit; once a longer stored value has been shortened to fit,
+        // the limit applies again.
+        QObject::connect(box, &QLineEdit::textChanged, box, [box, max = rule.maxChars] {
+            if (box->maxLength() > max && box->text().size() <= max)
+                box->setMaxLength(max);
+        });
+    }
+    auto display = [field] { return QString::fromStdString(plainForm(field())); };
+    Loader load = bindLine(
         box,
         [field, rule](const QString& text) {
             const QByteArray utf8 = text.toUtf8();
@@ -88,7 +98,14 @@ Loader bindNumber(QLineEdit* box, std::function<Int&()> field, const NumberBoxRu
             field() = static_cast<Int>(out.value);
             return shownText(out.shown);
         },
-        [field] { return QString::fromStdString(plainForm(field())); });
+        display);
+    if (rule.maxChars <= 0)
+        return load;
+    // A stored value longer than the limit (from a file) is shown whole, not cut.
+    return [box, load, display, max = rule.maxChars] {
+        box->setMaxLength(std::max<int>(max, static_cast<int>(display().size())));
+        load();
+    };
 }
 
 void refuseUnstorable(QLineEdit* box) {

@@ -123,4 +123,17 @@ TEST(NumberBoxesOnOpening, ShowPlainNumbers) {
     EXPECT_EQ(control<QLineEdit>(editor.get(), "txtMusicDefaultPriority")->text(), "0");
 }
 
+TEST(NumberBoxesOnOpening, ReportTheirCharacterLimitUnlessAStoredValueIsLonger) {
+    Project p;
+    const int slot = openedObject(p, Category::Images, "Sky");
+    p.Images[slot].Green = -32768; // read from a project file
+    auto editor = openEditor(p, Category::Images, slot);
+    EXPECT_EQ(control<QLineEdit>(editor.get(), "txtImageRed")->maxLength(), 3);
+    auto* green = control<QLineEdit>(editor.get(), "txtImageGreen");
+    EXPECT_EQ(green->text(), "-32768");
+    typeInto(green, "7");
+    EXPECT_EQ(green->maxLength(), 3); // shortened to fit: the limit holds again
+    EXPECT_EQ(p.Images[slot].Green, 7);
+}
+
 } // namespace
