@@ -383,15 +383,23 @@ void MainWindow::addObject() {
     edit_->setEnabled(true);
 }
 
-void MainWindow::editObject() {
+std::optional<MainWindow::Selection> MainWindow::selection() const {
     const int t = shownTab_;
     if (!isObjectTab(t))
-        return;
+        return std::nullopt;
     const Category c = categoryOf(t);
     QListWidget* l = list(t);
     const int row = l->currentRow();
     if (row < 0 || row >= static_cast<int>(project_.list(c).size()))
+        return std::nullopt;
+    return Selection{t, c, l, row};
+}
+
+void MainWindow::editObject() {
+    const auto sel = selection();
+    if (!sel)
         return;
+    const auto [t, c, l, row] = *sel;
     const int slot = project_.list(c)[row].slot;
     project_.EditIndex = static_cast<Int16>(slot);
     std::unique_ptr<QDialog> editor = createEditor(c, project_, this);
@@ -414,14 +422,10 @@ void MainWindow::editObject() {
 }
 
 void MainWindow::removeObject() {
-    const int t = shownTab_;
-    if (!isObjectTab(t))
+    const auto sel = selection();
+    if (!sel)
         return;
-    const Category c = categoryOf(t);
-    QListWidget* l = list(t);
-    const int row = l->currentRow();
-    if (row < 0 || row >= static_cast<int>(project_.list(c).size()))
-        return;
+    const auto [t, c, l, row] = *sel;
     const auto next = removeEntry(project_, c, row);
     {
         QSignalBlocker block(l);

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <string>
 
 class QListWidget;
@@ -71,6 +72,15 @@ private:
     void rebuildList(int tab, bool keepSelection);
     ObjectPage* page(int tab) const;
     QListWidget* list(int tab) const;
+
+    // The entry the object buttons act on: the selected one of the shown category's list.
+    struct Selection {
+        int tab;
+        Category category;
+        QListWidget* list;
+        int row;
+    };
+    std::optional<Selection> selection() const;
 
     Prompts& prompts_;
     Project project_;
