@@ -84,8 +84,8 @@ void MainWindow::buildPages() {
     tabs_->setUsesScrollButtons(true);
     tabs_->setExpanding(false);
     tabs_->addTab("Application Data");
-    for (const CategoryPage& spec : categoryPages())
-        tabs_->addTab(QString::fromUtf8(spec.tabCaption));
+    for (const CategoryPage& categoryPage : categoryPages())
+        tabs_->addTab(QString::fromUtf8(categoryPage.tabCaption));
     tabs_->addTab("Error Log Data");
 
     panels_ = new QStackedWidget(central);
@@ -107,9 +107,9 @@ void MainWindow::buildPages() {
             project_.AppSettings.RootFolder = *bytes;
     });
 
-    for (const CategoryPage& spec : categoryPages()) {
-        auto* objectPage = new ObjectPage(spec, panels_);
-        const int tab = tabOf(spec.category);
+    for (const CategoryPage& categoryPage : categoryPages()) {
+        auto* objectPage = new ObjectPage(categoryPage, panels_);
+        const int tab = tabOf(categoryPage.category);
         frames_[tab] = objectPage;
         QListWidget* l = objectPage->list();
         l->installEventFilter(this);

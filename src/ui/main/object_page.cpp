@@ -12,14 +12,14 @@
 
 namespace mirelle {
 
-ObjectPage::ObjectPage(const CategoryPage& spec, QWidget* parent)
+ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
     : QWidget(parent)
-    , category_(spec.category) {
-    const int tab = tabOf(spec.category);
+    , category_(page.category) {
+    const int tab = tabOf(page.category);
     setObjectName(QStringLiteral("fraTab(%1)").arg(tab));
 
-    auto* objects = new QGroupBox(QString::fromUtf8(spec.objectsCaption), this);
-    objects->setObjectName(spec.objectsFrame);
+    auto* objects = new QGroupBox(QString::fromUtf8(page.objectsCaption), this);
+    objects->setObjectName(page.objectsFrame);
     list_ = new QListWidget(objects);
     list_->setObjectName(QStringLiteral("lstObjects(%1)").arg(tab));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,10 +27,10 @@ ObjectPage::ObjectPage(const CategoryPage& spec, QWidget* parent)
     auto* objectsLayout = new QVBoxLayout(objects);
     objectsLayout->addWidget(list_);
 
-    auto* statsFrame = new QGroupBox(QString::fromUtf8(spec.statsCaption), this);
-    statsFrame->setObjectName(spec.statsFrame);
+    auto* statsFrame = new QGroupBox(QString::fromUtf8(page.statsCaption), this);
+    statsFrame->setObjectName(page.statsFrame);
     stack_ = new QStackedWidget(statsFrame);
-    stats_ = new StatsPanel(spec.labels, stack_);
+    stats_ = new StatsPanel(page.labels, stack_);
     auto* cover = new QFrame(stack_);
     cover->setObjectName(QStringLiteral("fraCover(%1)").arg(tab));
     auto* noData = new QLabel("[NO DATA]", cover);

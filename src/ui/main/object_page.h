@@ -16,7 +16,7 @@ class StatsPanel;
 class ObjectPage final : public QWidget {
     Q_OBJECT
 public:
-    explicit ObjectPage(const CategoryPage& spec, QWidget* parent = nullptr);
+    explicit ObjectPage(const CategoryPage& page, QWidget* parent = nullptr);
 
     Category category() const { return category_; }
     QListWidget* list() const { return list_; }

@@ -33,14 +33,14 @@ StatsPanel::StatsPanel(const std::vector<StatLabel>& labels, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     // Room for the longest fixed text; longer IDs and paths are shortened to the frame.
     const int minWidth = fontMetrics().horizontalAdvance("Cursor Orientation: LOWER-RIGHT") + 8;
-    for (const StatLabel& spec : labels) {
-        auto* label = new StatLabelWidget(QString::fromUtf8(spec.initial), this);
-        label->setObjectName(spec.name);
+    for (const StatLabel& stat : labels) {
+        auto* label = new StatLabelWidget(QString::fromUtf8(stat.initial), this);
+        label->setObjectName(stat.name);
         label->setMinimumWidth(minWidth);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
-        labels_.insert(QString::fromUtf8(spec.name), label);
+        labels_.insert(QString::fromUtf8(stat.name), label);
     }
     layout->addStretch(1);
 }
