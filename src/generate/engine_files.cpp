@@ -88,11 +88,6 @@ std::string simpleFile(const Project& p, Category c, const std::vector<Rec>& tab
                       });
 }
 
-template <class Slot> int inUse(const std::vector<Slot>& slots) {
-    return static_cast<int>(
-        std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.InUse; }));
-}
-
 void soundLine(std::string& out, const SoundRec& r) {
     joined(out, r.ID, r.Path, r.DefaultVolume, r.DefaultPriority, r.DefaultPan);
 }
@@ -126,7 +121,7 @@ std::size_t spriteDatBound(const Project& p) {
             if (!a.InUse)
                 continue;
             n += a.ID.size() + 6 * MaxNumberForm + 12;
-            n += static_cast<std::size_t>(inUse(a.Frames)) * (MaxNumberForm + 2);
+            n += static_cast<std::size_t>(countInUse(a.Frames)) * (MaxNumberForm + 2);
         }
     }
     return n;
@@ -221,12 +216,12 @@ std::string spriteDat(const Project& p, Progress* progress) {
     return objectFile(p, Category::Sprites, p.Sprites, progress, spriteDatBound(p),
                       [](std::string& out, const SpriteRec& s) {
                           joined(out, s.ID, s.Image, s.CurrentAnim, s.PositionX, s.PositionY,
-                                 s.Visible, inUse(s.Animations));
+                                 s.Visible, countInUse(s.Animations));
                           endLine(out);
                           for (const AnimationRec& a : s.Animations) {
                               if (!a.InUse)
                                   continue;
-                              joined(out, a.ID, inUse(a.Frames));
+                              joined(out, a.ID, countInUse(a.Frames));
                               endLine(out);
                               appendFrameLines(out, a.Frames);
                               joined(out, a.DelaysFrame, a.DelaysAnim, a.Repeat, a.Play,
@@ -247,7 +242,7 @@ std::string sceneDat(const Project& p, Progress* progress) {
     }
     return objectFile(p, Category::Scenes, p.Scenes, progress, bound,
                       [](std::string& out, const SceneRec& s) {
-                          joined(out, s.ID, s.ShowCursor, s.StopMusic, inUse(s.Layers));
+                          joined(out, s.ID, s.ShowCursor, s.StopMusic, countInUse(s.Layers));
                           endLine(out);
                           for (const LayerRec& l : s.Layers) {
                               if (!l.InUse)
@@ -273,7 +268,7 @@ std::string logCfg(const LogSettingsRec& log) {
             out += "*\r\n";
         }
     }
-    put(out, ticked(log.FileFilter) + inUse(log.CustomFilter));
+    put(out, ticked(log.FileFilter) + countInUse(log.CustomFilter));
     endLine(out);
     for (int i = 0; i < FileFilterSize; ++i) {
         if (log.FileFilter[static_cast<std::size_t>(i)] == 1) {

@@ -114,6 +114,14 @@ struct FrameRec {
 inline constexpr int SubSlots = 101;     // slots 0 to 100 of animations, frames and layers
 inline constexpr int SubListLimit = 100; // at most this many are listed
 
+// How many entries of a slot array (animations, frames, layers, custom filters) are in use.
+template <class Slot> int countInUse(const std::vector<Slot>& entries) {
+    int n = 0;
+    for (const Slot& s : entries)
+        n += s.InUse ? 1 : 0;
+    return n;
+}
+
 struct AnimationRec : SlotHeader {
     Int16 FrameCount = 0;
     std::vector<FrameRec> Frames = std::vector<FrameRec>(SubSlots);

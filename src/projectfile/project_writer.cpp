@@ -70,13 +70,6 @@ private:
 
 const std::string NullText = "null";
 
-template <class Rec> int countInUse(const std::vector<Rec>& slots) {
-    int n = 0;
-    for (const Rec& r : slots)
-        n += r.InUse ? 1 : 0;
-    return n;
-}
-
 // Room for the whole file up front, so the string grows at most once or twice.
 std::size_t estimatedSize(const Project& p) {
     std::size_t size = 4096;
