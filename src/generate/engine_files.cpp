@@ -159,7 +159,7 @@ std::string buttonDat(const Project& p, Progress* progress) {
     return simpleFile(
         p, Category::Buttons, p.Buttons, progress, [](std::string& out, const ButtonRec& r) {
             // The engine tells hot spots by the leading underscore of the ID.
-            if (!r.ID.empty() && r.ID.front() == '_') {
+            if (isHotSpot(r)) {
                 joined(out, r.ID, r.X, r.Y, r.Cursor, r.State, r.HotSpotWidth, r.HotSpotHeight);
                 return;
             }

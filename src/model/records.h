@@ -46,6 +46,12 @@ struct ButtonRec : SlotHeader {
     std::string SoundDisabled;
 };
 
+// Hot spots are told apart from buttons by the leading underscore of their ID, in the
+// project file and in the engine's button.dat alike; Type does not decide.
+inline bool isHotSpot(const ButtonRec& b) {
+    return !b.ID.empty() && b.ID.front() == '_';
+}
+
 struct ImageRec : SlotHeader {
     std::string Path;
     Int16 Red = 0;

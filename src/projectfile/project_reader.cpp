@@ -165,14 +165,13 @@ public:
         , progress_(progress) {}
 
     void run() {
-        std::array<int, AllCategories.size()> counts{};
+        std::array<int, 11> counts{}; // by tab number, like the lists
         text(p_.ProjectName, "project name", nullptr);
         text(p_.ProjectPath, "project path", nullptr);
         text(p_.OutputFolder, "output folder", nullptr);
-        for (std::size_t i = 0; i < AllCategories.size(); ++i) {
-            const Category c = AllCategories[i];
+        for (const Category c : AllCategories) {
             const std::string field = "number of " + std::string(recordNoun(c)) + " records";
-            counts[i] = count(field, nullptr, capacityOf(c));
+            counts[tabOf(c)] = count(field, nullptr, capacityOf(c));
         }
         if (progress_) {
             int maximum = 2;
@@ -187,7 +186,7 @@ public:
         for (const Category c : SectionOrder) {
             if (progress_)
                 progress_->setLabel(sectionLabel("Loading", c));
-            readSection(c, counts[headerIndex(c)]);
+            readSection(c, counts[tabOf(c)]);
         }
         if (progress_)
             progress_->setLabel("Loading Log Data...");
@@ -200,13 +199,6 @@ public:
     }
 
 private:
-    static std::size_t headerIndex(Category c) {
-        for (std::size_t i = 0; i < AllCategories.size(); ++i)
-            if (AllCategories[i] == c)
-                return i;
-        return 0;
-    }
-
     // Only called on the way out, so building the words costs nothing while reading.
     [[noreturn]] static void fail(const FieldScanner::Field& f, FieldScanner::Status status,
                                   std::string what) {
@@ -324,7 +316,7 @@ private:
         b.Y = num("Y", &at);
         text(b.Cursor, "Cursor", &at);
         b.State = num("State", &at);
-        if (!b.ID.empty() && b.ID.front() == '_') {
+        if (isHotSpot(b)) {
             b.Type = 1;
             b.Cursor = "null";
             b.Up = 1;

@@ -204,7 +204,7 @@ private:
     // Reading a hot spot's line sets its Cursor to "null", so that is what its line says:
     // the file then reads back to what it holds and writes again the same.
     void write(const ButtonRec& b, const FilePlace& at) {
-        const bool hotSpot = !b.ID.empty() && b.ID.front() == '_';
+        const bool hotSpot = isHotSpot(b);
         w_.text(b.ID, "ID", &at);
         w_.num(b.X);
         w_.num(b.Y);

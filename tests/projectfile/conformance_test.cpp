@@ -68,10 +68,6 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, Conformance,
                          ::testing::ValuesIn(mirelle::testsupport::conformanceProjects()),
                          [](const auto& info) { return info.param; });
 
-bool isHotSpot(const ButtonRec& b) {
-    return !b.ID.empty() && b.ID.front() == '_';
-}
-
 // The line of a button is chosen by its ID alone; reading fills in what a hot spot's short line
 // leaves out.
 TEST(ProjectFileConformance, HotSpotsAreToldApartByTheirIDNotTheirType) {
