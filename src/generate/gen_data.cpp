@@ -7,9 +7,6 @@ namespace mirelle {
 
 namespace {
 
-constexpr const char* RemovalQuestion =
-    "Any new objects not opened in an editor window will be removed. Continue?";
-
 bool isSeparator(char c) {
     return c == '/' || c == '\\';
 }
@@ -86,9 +83,7 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
 std::optional<FileError> GenData(Project& p, Progress& progress, const FaultHook& fault) {
     progress.setLabel("Removing New Objects...");
     dropUnopenedObjects(p);
-    int maximum = 2;
-    for (const Category c : AllCategories)
-        maximum += static_cast<int>(p.list(c).size());
+    const int maximum = listedObjectSteps(p);
     progress.setMaximum(maximum);
 
     std::string folder = p.OutputFolder;
@@ -112,13 +107,13 @@ GenerateOutcome generateData(Project& p, Prompts& prompts) {
     // Only Generate Data As chooses a folder; without one there is nowhere to write.
     if (p.OutputFolder.empty())
         return generateDataAs(p, prompts);
-    if (!prompts.askYesNo(RemovalQuestion, "Warning!", MessageIcon::Question))
+    if (!confirmDroppingUnopened(prompts))
         return {};
     return runGenData(p, prompts, {});
 }
 
 GenerateOutcome generateDataAs(Project& p, Prompts& prompts) {
-    if (!prompts.askYesNo(RemovalQuestion, "Warning!", MessageIcon::Question))
+    if (!confirmDroppingUnopened(prompts))
         return {};
     const auto path = prompts.chooseSaveFile({GameDataFileFilter, GameDataProposedName});
     if (!path)

@@ -76,4 +76,17 @@ void dropUnopenedObjects(Project& p) {
     }
 }
 
+bool confirmDroppingUnopened(Prompts& prompts) {
+    return prompts.askYesNo(
+        "Any new objects not opened in an editor window will be removed. Continue?", "Warning!",
+        MessageIcon::Question);
+}
+
+int listedObjectSteps(const Project& p) {
+    int steps = 2;
+    for (const Category c : AllCategories)
+        steps += static_cast<int>(p.list(c).size());
+    return steps;
+}
+
 } // namespace mirelle

@@ -2,6 +2,7 @@
 // Operations on the nine object lists together with the slot flags behind them.
 
 #include "project_model.h"
+#include "prompts.h"
 
 #include <optional>
 
@@ -31,5 +32,12 @@ void renameEntry(Project& p, Category c, int position, std::string text);
 // Drops every listed object that was claimed and never opened, and every unopened new
 // animation of the remaining sprites (lowering AnimCount for each).
 void dropUnopenedObjects(Project& p);
+
+// The question Save and generation ask before they drop the unopened objects; true for Yes.
+bool confirmDroppingUnopened(Prompts& prompts);
+
+// The progress bar's maximum when saving or generating: one step per listed object, one for
+// the application settings and one for the log settings.
+int listedObjectSteps(const Project& p);
 
 } // namespace mirelle

@@ -11,9 +11,6 @@ namespace mirelle {
 
 namespace {
 
-constexpr const char* RemovalQuestion =
-    "Any new objects not opened in an editor window will be removed. Continue?";
-
 std::string fileNameOf(const std::string& path) {
     const auto cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
@@ -59,7 +56,7 @@ std::string windowCaption(const Project& p) {
 }
 
 SaveOutcome saveProject(Project& p, Prompts& prompts, WindowUpdate& update) {
-    if (!prompts.askYesNo(RemovalQuestion, "Warning!", MessageIcon::Question))
+    if (!confirmDroppingUnopened(prompts))
         return SaveOutcome::Declined;
 
     std::optional<FileError> error;

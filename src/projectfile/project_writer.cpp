@@ -1,6 +1,7 @@
 #include "project_writer.h"
 
 #include "model/number_form.h"
+#include "model/object_lists.h"
 #include "project_format.h"
 
 #include <charconv>
@@ -95,10 +96,7 @@ public:
     std::optional<std::string> run() {
         writeHeader();
         if (progress_) {
-            int maximum = 2;
-            for (const Category c : AllCategories)
-                maximum += static_cast<int>(p_.list(c).size());
-            progress_->setMaximum(maximum);
+            progress_->setMaximum(listedObjectSteps(p_));
             progress_->setLabel("Saving Application Data...");
         }
         writeAppSettings();
