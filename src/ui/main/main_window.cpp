@@ -38,6 +38,12 @@ Category categoryOf(int tab) {
     return static_cast<Category>(tab);
 }
 
+// A list widget's entry mirrors the project's: the text shown, the slot as item data.
+void appendItem(QListWidget* l, const ListEntry& e) {
+    auto* item = new QListWidgetItem(toDisplay(e.text), l);
+    item->setData(Qt::UserRole, e.slot);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
@@ -247,10 +253,8 @@ void MainWindow::rebuildList(int tab, bool keepSelection) {
     const ObjectList& entries = project_.list(categoryOf(tab));
     QSignalBlocker block(l);
     l->clear();
-    for (const ListEntry& e : entries) {
-        auto* item = new QListWidgetItem(toDisplay(e.text), l);
-        item->setData(Qt::UserRole, e.slot);
-    }
+    for (const ListEntry& e : entries)
+        appendItem(l, e);
     if (entries.empty() || !keepSelection) {
         // A list refilled or emptied has no object to show.
         page(tab)->showCover();
@@ -363,20 +367,16 @@ void MainWindow::addObject() {
     if (!isObjectTab(t))
         return;
     const Category c = categoryOf(t);
-    if (static_cast<int>(project_.list(c).size()) >= capacityOf(c)) {
+    const auto row = addNewObject(project_, c);
+    if (!row) { // the list is at its capacity
         prompts_.showMessage(std::string(overloadMessage(c)), "Object Overload",
                              MessageIcon::Critical);
         return;
     }
-    const auto row = addNewObject(project_, c);
-    if (!row)
-        return;
-    const ListEntry& entry = project_.list(c)[*row];
     QListWidget* l = list(t);
     {
         QSignalBlocker block(l);
-        auto* item = new QListWidgetItem(toDisplay(entry.text), l);
-        item->setData(Qt::UserRole, entry.slot);
+        appendItem(l, project_.list(c)[*row]);
     }
     selectEntry(t, *row);
     remove_->setEnabled(true);
