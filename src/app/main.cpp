@@ -1,3 +1,4 @@
+#include "platform/program_icon.h"
 #include "platform/qt_prompts.h"
 #include "ui/main/main_window.h"
 #include "ui/main/start_arguments.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Mirelle");
     QApplication::setApplicationVersion(MIRELLE_VERSION);
+    QApplication::setWindowIcon(mirelle::programIcon()); // every window's title bar
 
     mirelle::QtPrompts prompts;
     mirelle::MainWindow window(prompts);
