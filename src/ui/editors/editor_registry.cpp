@@ -8,7 +8,8 @@
 
 namespace mirelle {
 
-std::unique_ptr<QDialog> createEditor(Category c, Project& p, QWidget* parent) {
+std::unique_ptr<QDialog> createEditor(Category c, Project& p, [[maybe_unused]] Prompts& prompts,
+                                      QWidget* parent) {
     // One line per editor: case Category::X: return std::make_unique<XEditor>(p, parent);
     switch (c) {
     case Category::Images:

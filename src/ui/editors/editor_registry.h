@@ -5,6 +5,7 @@
 // the statistics. An editor only edits its record.
 
 #include "model/project_model.h"
+#include "model/prompts.h"
 
 #include <QDialog>
 #include <memory>
@@ -12,6 +13,7 @@
 namespace mirelle {
 
 // The category's editor on p.EditIndex, or nullptr while the category has no editor yet.
-std::unique_ptr<QDialog> createEditor(Category c, Project& p, QWidget* parent);
+// Editors that tell the user something (a full sub-list) do it through the prompts.
+std::unique_ptr<QDialog> createEditor(Category c, Project& p, Prompts& prompts, QWidget* parent);
 
 } // namespace mirelle

@@ -1,7 +1,7 @@
 #include "app_page.h"
 
+#include "platform/stats_panel.h"
 #include "platform/text_conversion.h"
-#include "stats_panel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

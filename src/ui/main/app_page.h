@@ -2,7 +2,7 @@
 // The application page fraTab(1): the root folder box, the application statistics and the
 // buttons of the application property dialogs.
 
-#include "stats_text.h"
+#include "model/stats_text.h"
 
 #include <QWidget>
 

@@ -402,7 +402,7 @@ void MainWindow::editObject() {
     const auto [t, c, l, row] = *sel;
     const int slot = project_.list(c)[row].slot;
     project_.EditIndex = static_cast<Int16>(slot);
-    std::unique_ptr<QDialog> editor = createEditor(c, project_, this);
+    std::unique_ptr<QDialog> editor = createEditor(c, project_, prompts_, this);
     if (!editor) {
         // Say so rather than leave the user guessing why nothing opened.
         prompts_.showMessage("This version of Mirelle has no editor for this kind of object yet.",

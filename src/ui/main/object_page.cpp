@@ -1,13 +1,10 @@
 #include "object_page.h"
 
-#include "stats_panel.h"
+#include "platform/stats_panel.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace mirelle {
@@ -29,21 +26,10 @@ ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
 
     auto* statsFrame = new QGroupBox(QString::fromUtf8(page.statsCaption), this);
     statsFrame->setObjectName(page.statsFrame);
-    stack_ = new QStackedWidget(statsFrame);
-    stats_ = new StatsPanel(page.labels, stack_);
-    auto* cover = new QFrame(stack_);
-    cover->setObjectName(QStringLiteral("fraCover(%1)").arg(tab));
-    auto* noData = new QLabel("[NO DATA]", cover);
-    noData->setObjectName(QStringLiteral("lblCover(%1)").arg(tab));
-    noData->setAlignment(Qt::AlignCenter);
-    auto* coverLayout = new QVBoxLayout(cover);
-    coverLayout->addWidget(noData);
-    cover_ = cover;
-    stack_->addWidget(stats_);
-    stack_->addWidget(cover_);
-    stack_->setCurrentWidget(cover_);
+    stats_ = new CoveredStats(page.labels, QStringLiteral("fraCover(%1)").arg(tab),
+                              QStringLiteral("lblCover(%1)").arg(tab), statsFrame);
     auto* statsLayout = new QVBoxLayout(statsFrame);
-    statsLayout->addWidget(stack_);
+    statsLayout->addWidget(stats_);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(objects, 3);
@@ -51,16 +37,15 @@ ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
 }
 
 void ObjectPage::showStats(const StatTexts& texts) {
-    stats_->apply(texts);
-    stack_->setCurrentWidget(stats_);
+    stats_->showStats(texts);
 }
 
 void ObjectPage::showCover() {
-    stack_->setCurrentWidget(cover_);
+    stats_->showCover();
 }
 
 bool ObjectPage::coverShown() const {
-    return stack_->currentWidget() == cover_;
+    return stats_->coverShown();
 }
 
 } // namespace mirelle

@@ -2,16 +2,15 @@
 // One object category's page fraTab(n): the frame with the list lstObjects(n) beside the
 // quick-statistics frame, whose cover fraCover(n) reads "[NO DATA]" while no object is shown.
 
-#include "stats_text.h"
+#include "model/stats_text.h"
 
 #include <QWidget>
 
 class QListWidget;
-class QStackedWidget;
 
 namespace mirelle {
 
-class StatsPanel;
+class CoveredStats;
 
 class ObjectPage final : public QWidget {
     Q_OBJECT
@@ -28,9 +27,7 @@ public:
 private:
     Category category_;
     QListWidget* list_;
-    QStackedWidget* stack_;
-    StatsPanel* stats_;
-    QWidget* cover_;
+    CoveredStats* stats_;
 };
 
 } // namespace mirelle

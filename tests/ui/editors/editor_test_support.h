@@ -4,6 +4,7 @@
 #include "model/defaults.h"
 #include "model/object_lists.h"
 #include "model/project_model.h"
+#include "model/scripted_prompts.h"
 #include "ui/editors/editor_registry.h"
 
 #include <QDialog>
@@ -36,10 +37,17 @@ inline int boundImage(Project& p, const std::string& id, Int16 bound = 1) {
     return slot;
 }
 
+// Answers for editors whose test does not look at what they tell the user.
+inline ScriptedPrompts& unheededPrompts() {
+    static ScriptedPrompts prompts;
+    return prompts;
+}
+
 // The category's editor on the slot, shown (not modal, so the test goes on).
-inline std::unique_ptr<QDialog> openEditor(Project& p, Category c, int slot) {
+inline std::unique_ptr<QDialog> openEditor(Project& p, Category c, int slot,
+                                           Prompts& prompts = unheededPrompts()) {
     p.EditIndex = static_cast<Int16>(slot);
-    auto editor = createEditor(c, p, nullptr);
+    auto editor = createEditor(c, p, prompts, nullptr);
     EXPECT_NE(editor, nullptr);
     if (editor)
         editor->show();

@@ -1,8 +1,9 @@
 #pragma once
-// The quick-statistics texts of the main window, worked out from a record. A label whose
-// text is nullopt keeps what it shows (an unknown state, orientation or type).
+// The quick-statistics texts of the main window and of the sprite editor's animation panel,
+// worked out from a record. A label whose text is nullopt keeps what it shows (an unknown
+// state, orientation or type).
 
-#include "model/project_model.h"
+#include "project_model.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ StatTexts sfxStats(const SFXRec& r);
 StatTexts spriteStats(const SpriteRec& r);
 StatTexts sceneStats(const SceneRec& r);
 StatTexts appStats(const AppSettingsRec& a);
+StatTexts animStats(const AnimationRec& r);
 
 // The statistics of the object in the category's slot.
 StatTexts objectStats(const Project& p, Category c, int slot);
@@ -53,5 +55,6 @@ struct CategoryPage {
 
 const std::vector<CategoryPage>& categoryPages(); // tabs 2 to 10 in order
 const std::vector<StatLabel>& appStatLabels();
+const std::vector<StatLabel>& animStatLabels(); // the sprite editor's animation panel
 
 } // namespace mirelle

@@ -1,7 +1,8 @@
 #include "stats_panel.h"
 
-#include "platform/text_conversion.h"
+#include "text_conversion.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -54,6 +55,35 @@ void StatsPanel::apply(const StatTexts& texts) {
         label->setText(shown);
         label->setToolTip(shown);
     }
+}
+
+CoveredStats::CoveredStats(const std::vector<StatLabel>& labels, const QString& coverName,
+                           const QString& coverLabelName, QWidget* parent)
+    : QStackedWidget(parent)
+    , stats_(new StatsPanel(labels, this))
+    , cover_(new QFrame(this)) {
+    cover_->setObjectName(coverName);
+    auto* noData = new QLabel("[NO DATA]", cover_);
+    noData->setObjectName(coverLabelName);
+    noData->setAlignment(Qt::AlignCenter);
+    auto* coverLayout = new QVBoxLayout(cover_);
+    coverLayout->addWidget(noData);
+    addWidget(stats_);
+    addWidget(cover_);
+    setCurrentWidget(cover_);
+}
+
+void CoveredStats::showStats(const StatTexts& texts) {
+    stats_->apply(texts);
+    setCurrentWidget(stats_);
+}
+
+void CoveredStats::showCover() {
+    setCurrentWidget(cover_);
+}
+
+bool CoveredStats::coverShown() const {
+    return currentWidget() == cover_;
 }
 
 } // namespace mirelle

@@ -1,6 +1,6 @@
 #include "stats_text.h"
 
-#include "model/number_form.h"
+#include "number_form.h"
 
 namespace mirelle {
 
@@ -166,6 +166,20 @@ StatTexts sceneStats(const SceneRec& r) {
         {"lblSceneStatsNumLayers", plain("# of Layers: ", r.LayerCount)},
         {"lblSceneStatsMouse", yesNo("Show Mouse: ", r.ShowCursor == 1)},
         {"lblSceneStatsMusic", yesNo("Stop Music: ", r.StopMusic == 1)},
+    };
+}
+
+StatTexts animStats(const AnimationRec& r) {
+    return {
+        {"lblSpriteAnimStatsFrames", str("# of Frames: ", r.FrameCount)},
+        {"lblSpriteAnimStatsFDelay", str("Frame Delay: ", r.DelaysFrame)},
+        {"lblSpriteAnimStatsADelay", str("Anim Delay: ", r.DelaysAnim)},
+        {"lblSpriteAnimStatsDefFrame",
+         r.DefaultFrame == -1 ? "Def Frame: NONE" : str("Default Frame: ", r.DefaultFrame)},
+        {"lblSpriteAnimStatsRepeat", yesNo("Repeating: ", r.Repeat == 1)},
+        {"lblSpriteAnimStatsPlay", yesNo("Playing: ", r.Play == 1)},
+        {"lblSpriteAnimStatsDir",
+         r.Direction == 1 ? "Anim Direction: FORWARD" : "Anim Direction: REVERSE"},
     };
 }
 
@@ -338,6 +352,19 @@ const std::vector<StatLabel>& appStatLabels() {
         {"lblAppStatsLogOn", "Error Logging: "},
         {"lblAppStatsTileEngOn", "Tile Engine: "},
         {"lblAppStatsSplashOn", "Splash Screen: "},
+    };
+    return labels;
+}
+
+const std::vector<StatLabel>& animStatLabels() {
+    static const std::vector<StatLabel> labels = {
+        {"lblSpriteAnimStatsFrames", "# of Frames: "},
+        {"lblSpriteAnimStatsFDelay", "Frame Delay: "},
+        {"lblSpriteAnimStatsADelay", "Anim Delay: "},
+        {"lblSpriteAnimStatsDefFrame", "Default Frame: "},
+        {"lblSpriteAnimStatsRepeat", "Repeat: "},
+        {"lblSpriteAnimStatsPlay", "Playing: "},
+        {"lblSpriteAnimStatsDir", "Anim Direction: "},
     };
     return labels;
 }
