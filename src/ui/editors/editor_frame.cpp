@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace mirelle {
@@ -134,6 +135,15 @@ QPlainTextEdit* EditorFrame::contentBox(const QString& objectName, std::string& 
     box->setMinimumSize(box->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('x'))),
                         box->fontMetrics().lineSpacing() * lines);
     window_.addLoader(box, bindContentBox(box, field));
+    place(box);
+    return box;
+}
+
+SlotListBox* EditorFrame::placeList(SlotListBox* box) {
+    // The list sits inside the box with its buttons, so it does not take the frame's caption
+    // as its name by itself.
+    box->list()->setAccessibleName(title());
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     place(box);
     return box;
 }

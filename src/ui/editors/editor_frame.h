@@ -3,6 +3,7 @@
 // Controls are placed row by row (label, then box); at() places the next one elsewhere.
 
 #include "box_bindings.h"
+#include "slot_list_box.h"
 
 #include <QGroupBox>
 #include <initializer_list>
@@ -47,12 +48,22 @@ public:
     QPlainTextEdit* contentBox(const QString& objectName, std::string& field);
     QLabel* label(const QString& text);
 
+    // A list over slots with its "+", "-", "Up" and "Dw" buttons, read out by the frame's
+    // caption.
+    template <class Slot>
+    SlotListBox* slotList(SlotList<Slot>& entries, const SlotListNames& names,
+                          std::string capacityMessage, Prompts& prompts) {
+        return placeList(
+            new SlotListBox(entries, names, std::move(capacityMessage), prompts, this));
+    }
+
     // Puts a control the editor binds itself (with its label) at the current cell and moves
     // to the next row.
     void place(QWidget* control, const QString& label = {});
 
 private:
     QLineEdit* textBox(const QString& objectName);
+    SlotListBox* placeList(SlotListBox* box);
 
     EditorWindow& window_;
     QGridLayout* grid_;
