@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs the whole test suite twice: in the
 # normal build and under AddressSanitizer and UndefinedBehaviorSanitizer. Then fuzzes the
-# project file reader for a minute, starting from the seed corpus.
+# project file reader for a minute, starting from the seed corpus. After the normal run it
+# also checks the desktop files and builds and checks the Debian package.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,6 +10,7 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+scripts/check-package.sh build/default
 
 cmake --preset asan
 cmake --build --preset asan

@@ -1,9 +1,11 @@
+#include "platform/instance_channel.h"
 #include "platform/program_icon.h"
 #include "platform/qt_prompts.h"
 #include "ui/main/main_window.h"
 #include "ui/main/start_arguments.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -19,13 +21,28 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(MIRELLE_VERSION);
     QApplication::setWindowIcon(mirelle::programIcon()); // every window's title bar
 
+    // A file opened from the desktop while an editor runs is opened by that editor.
+    const mirelle::StartRequest start = mirelle::parseStartArguments(args);
+    mirelle::InstanceChannel channel(mirelle::InstanceChannel::defaultName());
+    if (!start.openPath.empty() && channel.handOver(QString::fromLocal8Bit(start.openPath.c_str())))
+        return 0;
+
     mirelle::QtPrompts prompts;
     mirelle::MainWindow window(prompts);
     prompts.setParentWindow(&window);
     window.show();
 
+    if (channel.listen()) {
+        // While a window of its own waits for an answer, the editor lets the new start open
+        // the file itself.
+        channel.setAccepting([] { return QApplication::activeModalWidget() == nullptr; });
+        QObject::connect(&channel, &mirelle::InstanceChannel::fileRequested, &window,
+                         [&window](const QString& path) {
+                             window.openFromDesktop(QFile::encodeName(path).toStdString());
+                         });
+    }
+
     // Once the window is up: open the project named on the command line, or say why not.
-    const mirelle::StartRequest start = mirelle::parseStartArguments(args);
     QTimer::singleShot(0, &window, [&] { mirelle::runStartRequest(window, prompts, start); });
     return QApplication::exec();
 }

@@ -313,6 +313,14 @@ void MainWindow::openProjectFile(const std::string& path) {
     applyOpen(mirelle::openProjectFile(project_, prompts_, path));
 }
 
+void MainWindow::openFromDesktop(const std::string& path) {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    openProjectFile(path);
+}
+
 void MainWindow::save() {
     apply(saveCommand(project_, prompts_));
 }

@@ -38,6 +38,9 @@ public:
     void newProject();
     void openProject();
     void openProjectFile(const std::string& path); // as Open does after its dialog
+    // A file handed over by the desktop: the window comes to the front and opens it as Open
+    // does, with the question about the open project first.
+    void openFromDesktop(const std::string& path);
     void save();
     void saveAs();
     void generateData();

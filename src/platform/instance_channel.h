@@ -1,0 +1,45 @@
+#pragma once
+// Hands a project file opened from the desktop (a double click in the file manager) to the
+// editor that is already running for this user, so it is opened there, after that editor's
+// own question about the project it holds, instead of in a second window. The channel is a
+// local socket in the user's runtime folder, which only the user can reach.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+namespace mirelle {
+
+class InstanceChannel : public QObject {
+    Q_OBJECT
+public:
+    // The channel of this user's editors.
+    static QString defaultName();
+
+    explicit InstanceChannel(QString name, QObject* parent = nullptr);
+    ~InstanceChannel() override;
+
+    // Asks a running editor to open the file; true when it took it. False when no editor
+    // runs or it cannot take it now (a window of its own is waiting for an answer).
+    bool handOver(const QString& path, int timeoutMs = 3000) const;
+
+    // Starts answering other starts; false when another editor answers already.
+    bool listen();
+
+    // Whether a file handed over can be taken now; the window sets it.
+    void setAccepting(std::function<bool()> accepting) { accepting_ = std::move(accepting); }
+
+signals:
+    void fileRequested(const QString& path);
+
+private:
+    void onConnection();
+
+    QString name_;
+    QLocalServer* server_ = nullptr;
+    std::function<bool()> accepting_ = [] { return true; };
+};
+
+} // namespace mirelle
