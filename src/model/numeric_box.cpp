@@ -117,8 +117,13 @@ double roundHalfEven(double x) {
 }
 
 NumberBoxOutcome numberBoxChange(std::string_view text, const NumberBoxRule& rule) {
-    if (text.empty())
+    if (text.empty()) {
+        if (rule.noneValue)
+            return {*rule.noneValue, std::nullopt};
         return {rule.emptyValue, plainForm(rule.emptyValue)};
+    }
+    if (rule.noneValue && text == plainForm(*rule.noneValue))
+        return {*rule.noneValue, std::string()};
 
     const double number = leadingNumber(text);
     if (rule.cap && number > *rule.cap)

@@ -1,7 +1,7 @@
 #pragma once
 // The rule every numeric box follows: the leading number of the text, rounded with halves to
 // the even neighbour, kept inside the target's range and under an optional cap. An empty box
-// turns into its empty value.
+// turns into its empty value, or stays empty where a value stands for none.
 
 #include "records.h"
 
@@ -14,10 +14,13 @@ namespace mirelle {
 enum class IntWidth { Bits16, Bits32 };
 
 struct NumberBoxRule {
-    int maxChars = 0;         // characters the box accepts as typed; 0 for no limit
+    int maxChars = 0;                        // characters the box accepts as typed; 0 for no limit
     std::optional<Int32> cap = std::nullopt; // a larger number turns the box into the cap
-    Int32 emptyValue = 0;     // what an emptied box shows and stores
+    Int32 emptyValue = 0;                    // what an emptied box shows and stores
     IntWidth width = IntWidth::Bits16;
+    // A value that stands for none (no default frame): an empty box stores it and stays
+    // empty, and a box showing exactly this value is emptied.
+    std::optional<Int32> noneValue = std::nullopt;
 };
 
 struct NumberBoxOutcome {

@@ -16,6 +16,7 @@ struct Case {
 const NumberBoxRule Plain{};
 const NumberBoxRule Capped{.maxChars = 3, .cap = 255};
 const NumberBoxRule Point{.maxChars = 3, .cap = std::nullopt, .emptyValue = 12};
+const NumberBoxRule DefaultFrame{.maxChars = 3, .noneValue = -1};
 const NumberBoxRule Wide{
     .maxChars = 0, .cap = std::nullopt, .emptyValue = 0, .width = IntWidth::Bits32};
 
@@ -61,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"&HFF", Capped, 255, {}},
         // the point box turns an empty box into 12
         Case{"", Point, 12, "12"}, Case{"8", Point, 8, {}}, Case{"x", Point, 0, {}},
+        // the default frame: an empty box and exactly "-1" stand for no frame, shown empty
+        Case{"", DefaultFrame, -1, {}}, Case{"-1", DefaultFrame, -1, ""},
+        Case{"5", DefaultFrame, 5, {}}, Case{"0", DefaultFrame, 0, {}},
+        Case{"-2", DefaultFrame, -2, {}}, Case{"-1.", DefaultFrame, -1, {}},
+        Case{"x", DefaultFrame, 0, {}},
         // SoundMix holds 32 bits
         Case{"44100", Wide, 44100, {}}, Case{"99999", Wide, 99999, {}},
         Case{"3000000000", Wide, 2147483647, "2147483647"},

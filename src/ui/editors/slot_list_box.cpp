@@ -1,9 +1,8 @@
 #include "slot_list_box.h"
 
-#include "platform/text_conversion.h"
+#include "platform/entry_list.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,7 +41,12 @@ SlotListBox::SlotListBox(const SlotListNames& names, std::string capacityMessage
     , downButton_(button(names.down, "Dw", "Move the selected entry down (Ctrl+Down)", this)) {
     list_->setObjectName(names.list);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->installEventFilter(this);
+    keepCurrentSelected(list_);
+    // Keyboard access from the list: Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down move.
+    pressButtonsByKeys(list_, {{Qt::Key_Insert, addButton_},
+                               {Qt::Key_Delete, deleteButton_},
+                               {Qt::ControlModifier | Qt::Key_Up, upButton_},
+                               {Qt::ControlModifier | Qt::Key_Down, downButton_}});
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -75,18 +79,10 @@ int SlotListBox::selected() const {
     return list_->currentRow();
 }
 
-void SlotListBox::showEntries(int selected) {
-    {
-        const QSignalBlocker block(list_);
-        list_->clear();
-        for (const ListEntry& e : entries_()) {
-            auto* item = new QListWidgetItem(toDisplay(e.text), list_);
-            item->setData(Qt::UserRole, e.slot);
-        }
-        list_->setCurrentRow(selected);
-    }
+void SlotListBox::select(int position) {
+    selectRowQuietly(list_, position);
     // Told every time: after an exchange the same row may hold another entry.
-    emit entrySelected(selected);
+    emit entrySelected(position);
 }
 
 void SlotListBox::enableMoving() {
@@ -97,7 +93,8 @@ void SlotListBox::enableMoving() {
 }
 
 void SlotListBox::load() {
-    showEntries(entries_().empty() ? -1 : 0);
+    showEntries(list_, entries_());
+    select(entries_().empty() ? -1 : 0);
     if (list_->count() == 0)
         return;
     deleteButton_->setEnabled(true);
@@ -112,9 +109,12 @@ void SlotListBox::add() {
     const std::optional<int> position = newEntry_ ? newEntry_() : std::nullopt;
     if (!position)
         return;
-    showEntries(*position);
+    // Only the rows that change are touched: a list of a hundred stays quick.
+    insertEntry(list_, *position, entries_().at(*position));
+    select(*position);
     deleteButton_->setEnabled(true);
     enableMoving();
+    emit entryAdded(*position);
 }
 
 void SlotListBox::removeSelected() {
@@ -122,7 +122,11 @@ void SlotListBox::removeSelected() {
     if (position < 0)
         return;
     const int next = removeEntry_(position);
-    showEntries(next);
+    {
+        const QSignalBlocker block(list_);
+        delete list_->takeItem(position);
+    }
+    select(next);
     if (next >= 0)
         return;
     for (QPushButton* b : {addButton_, deleteButton_, upButton_, downButton_})
@@ -132,8 +136,12 @@ void SlotListBox::removeSelected() {
 
 void SlotListBox::move(const std::function<int(int)>& exchange) {
     const int position = selected();
-    if (position >= 0)
-        showEntries(exchange(position));
+    if (position < 0)
+        return;
+    const int moved = exchange(position);
+    for (const int row : {position, moved})
+        updateEntry(list_, row, entries_().at(row));
+    select(moved);
 }
 
 void SlotListBox::moveUp() {
@@ -142,29 +150,6 @@ void SlotListBox::moveUp() {
 
 void SlotListBox::moveDown() {
     move(moveDown_);
-}
-
-bool SlotListBox::eventFilter(QObject* watched, QEvent* event) {
-    // Keyboard access from the list: Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down
-    // move, each only when its button could be pressed.
-    if (watched != list_ || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    QPushButton* target = nullptr;
-    if (key->key() == Qt::Key_Insert)
-        target = addButton_;
-    else if (key->key() == Qt::Key_Delete)
-        target = deleteButton_;
-    else if (ctrl && key->key() == Qt::Key_Up)
-        target = upButton_;
-    else if (ctrl && key->key() == Qt::Key_Down)
-        target = downButton_;
-    if (!target)
-        return QWidget::eventFilter(watched, event);
-    if (target->isEnabled())
-        target->click();
-    return true;
 }
 
 } // namespace mirelle

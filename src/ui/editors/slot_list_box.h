@@ -74,6 +74,8 @@ signals:
     // An entry was selected, by the user or by one of the buttons (even when the position
     // stayed the same but its entry changed); -1 when none is.
     void entrySelected(int position);
+    // "+" added an entry (it is selected).
+    void entryAdded(int position);
     // Delete took the last entry: all four buttons are disabled.
     void emptied();
 
@@ -81,10 +83,9 @@ private:
     SlotListBox(const SlotListNames& names, std::string capacityMessage, Prompts& prompts,
                 QWidget* parent);
 
-    void showEntries(int selected);
+    void select(int position);
     void move(const std::function<int(int)>& exchange);
     void enableMoving();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::function<const std::vector<ListEntry>&()> entries_;
     std::function<bool()> full_;

@@ -4,6 +4,7 @@
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
 #include "object_page.h"
+#include "platform/entry_list.h"
 #include "platform/text_conversion.h"
 #include "projectfile/project_commands.h"
 #include "ui/editors/editor_registry.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,12 +36,6 @@ bool isObjectTab(int tab) {
 
 Category categoryOf(int tab) {
     return static_cast<Category>(tab);
-}
-
-// A list widget's entry mirrors the project's: the text shown, the slot as item data.
-void appendItem(QListWidget* l, const ListEntry& e) {
-    auto* item = new QListWidgetItem(toDisplay(e.text), l);
-    item->setData(Qt::UserRole, e.slot);
 }
 
 } // namespace
@@ -118,15 +112,9 @@ void MainWindow::buildPages() {
         const int tab = tabOf(categoryPage.category);
         frames_[tab] = objectPage;
         QListWidget* l = objectPage->list();
-        l->installEventFilter(this);
         connect(l, &QListWidget::currentRowChanged, this, [this, tab] { onListClick(tab); });
         connect(l, &QListWidget::itemClicked, this, [this, tab] { onListClick(tab); });
-        connect(l, &QListWidget::itemSelectionChanged, l, [l] {
-            // A click below the last entry must not leave the buttons acting on an entry
-            // that no longer looks selected.
-            if (l->selectedItems().isEmpty() && l->currentItem())
-                l->currentItem()->setSelected(true);
-        });
+        keepCurrentSelected(l);
         connect(l, &QListWidget::itemDoubleClicked, this, [this, tab] {
             onListClick(tab);
             editObject();
@@ -157,6 +145,12 @@ void MainWindow::buildPages() {
     connect(add_, &QPushButton::clicked, this, &MainWindow::addObject);
     connect(edit_, &QPushButton::clicked, this, &MainWindow::editObject);
     connect(remove_, &QPushButton::clicked, this, &MainWindow::removeObject);
+    // Keyboard access from a list: Insert adds, Delete removes, Enter edits.
+    for (int tab = FirstObjectTab; tab <= LastObjectTab; ++tab)
+        pressButtonsByKeys(list(tab), {{Qt::Key_Insert, add_},
+                                       {Qt::Key_Delete, remove_},
+                                       {Qt::Key_Return, edit_},
+                                       {Qt::Key_Enter, edit_}});
 
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tabs_);
@@ -225,12 +219,7 @@ void MainWindow::onListClick(int tab) {
 }
 
 void MainWindow::selectEntry(int tab, int row) {
-    QListWidget* l = list(tab);
-    {
-        QSignalBlocker block(l);
-        l->setCurrentRow(row);
-    }
-    // Selecting the entry that is already selected must refresh as well.
+    selectRowQuietly(list(tab), row);
     onListClick(tab);
 }
 
@@ -251,17 +240,14 @@ void MainWindow::rebuildList(int tab, bool keepSelection) {
     QListWidget* l = list(tab);
     const int previous = l->currentRow();
     const ObjectList& entries = project_.list(categoryOf(tab));
-    QSignalBlocker block(l);
-    l->clear();
-    for (const ListEntry& e : entries)
-        appendItem(l, e);
+    showEntries(l, entries);
     if (entries.empty() || !keepSelection) {
         // A list refilled or emptied has no object to show.
         page(tab)->showCover();
         return;
     }
     if (previous >= 0)
-        l->setCurrentRow(std::min(previous, static_cast<int>(entries.size()) - 1));
+        selectRowQuietly(l, std::min(previous, static_cast<int>(entries.size()) - 1));
 }
 
 // ---- project commands ----
@@ -381,11 +367,7 @@ void MainWindow::addObject() {
                              MessageIcon::Critical);
         return;
     }
-    QListWidget* l = list(t);
-    {
-        QSignalBlocker block(l);
-        appendItem(l, project_.list(c)[*row]);
-    }
+    insertEntry(list(t), *row, project_.list(c)[*row]);
     selectEntry(t, *row);
     remove_->setEnabled(true);
     edit_->setEnabled(true);
@@ -424,8 +406,7 @@ void MainWindow::editObject() {
     // The closing step: the entry shows the object's ID, keeps its place and slot, and is
     // selected again so that the statistics show the edited values.
     renameEntry(project_, c, row, headerOf(project_, c, slot).ID);
-    if (QListWidgetItem* item = l->item(row))
-        item->setText(toDisplay(project_.list(c)[row].text));
+    updateEntry(l, row, project_.list(c)[row]);
     selectEntry(t, row);
 }
 
@@ -446,27 +427,6 @@ void MainWindow::removeObject() {
     remove_->setEnabled(false);
     edit_->setEnabled(true);
     page(t)->showCover();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Keyboard access to the object buttons from a list: Insert adds, Delete removes, Enter
-    // edits, each only when its button could be pressed.
-    if (event->type() == QEvent::KeyPress && qobject_cast<QListWidget*>(watched)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        QPushButton* target = nullptr;
-        if (key == Qt::Key_Insert)
-            target = add_;
-        else if (key == Qt::Key_Delete)
-            target = remove_;
-        else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            target = edit_;
-        if (target) {
-            if (target->isEnabled() && buttons_->isVisible())
-                target->click();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace mirelle

@@ -1,0 +1,85 @@
+#include "entry_list.h"
+
+#include "text_conversion.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace mirelle {
+
+namespace {
+
+QListWidgetItem* itemFor(const ListEntry& e) {
+    auto* item = new QListWidgetItem(toDisplay(e.text));
+    item->setData(Qt::UserRole, e.slot);
+    return item;
+}
+
+class ButtonKeys final : public QObject {
+public:
+    ButtonKeys(QListWidget* list, std::initializer_list<ButtonKey> keys)
+        : QObject(list)
+        , keys_(keys) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        for (const ButtonKey& k : keys_) {
+            if (k.key.key() != key->key() || k.key.keyboardModifiers() != modifiers)
+                continue;
+            if (k.button->isEnabled() && k.button->isVisible())
+                k.button->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<ButtonKey> keys_;
+};
+
+} // namespace
+
+void showEntries(QListWidget* list, const std::vector<ListEntry>& entries) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const ListEntry& e : entries)
+        list->addItem(itemFor(e));
+}
+
+void insertEntry(QListWidget* list, int row, const ListEntry& entry) {
+    const QSignalBlocker block(list);
+    list->insertItem(row, itemFor(entry));
+}
+
+void updateEntry(QListWidget* list, int row, const ListEntry& entry) {
+    if (QListWidgetItem* item = list->item(row)) {
+        item->setText(toDisplay(entry.text));
+        item->setData(Qt::UserRole, entry.slot);
+    }
+}
+
+void selectRowQuietly(QListWidget* list, int row) {
+    const QSignalBlocker block(list);
+    list->setCurrentRow(row);
+}
+
+void keepCurrentSelected(QListWidget* list) {
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        if (list->selectedItems().isEmpty() && list->currentItem())
+            list->currentItem()->setSelected(true);
+    });
+}
+
+void pressButtonsByKeys(QListWidget* list, std::initializer_list<ButtonKey> keys) {
+    new ButtonKeys(list, keys);
+}
+
+} // namespace mirelle

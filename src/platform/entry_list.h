@@ -1,0 +1,41 @@
+#pragma once
+// A list box that mirrors a list of entries (the main window's object lists, an editor's
+// sub-list): each item shows the entry's text and carries its slot number as item data.
+
+#include "model/object_list.h"
+
+#include <QKeyCombination>
+#include <initializer_list>
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+
+namespace mirelle {
+
+// Replaces the items by the entries, without reporting a selection change.
+void showEntries(QListWidget* list, const std::vector<ListEntry>& entries);
+
+// One item for the entry at the row; the rows after it move down.
+void insertEntry(QListWidget* list, int row, const ListEntry& entry);
+
+// The entry at the row has a new text (its slot stays).
+void updateEntry(QListWidget* list, int row, const ListEntry& entry);
+
+// Selects the row without reporting it: the caller refreshes what the selection shows, so
+// that selecting the entry already selected refreshes as well.
+void selectRowQuietly(QListWidget* list, int row);
+
+// A click below the last entry leaves the current entry looking selected, since the buttons
+// still act on it.
+void keepCurrentSelected(QListWidget* list);
+
+// Keyboard access to a list's buttons (Insert adds, Delete removes, ...): each key presses its
+// button only while the button could be clicked, and does nothing else then.
+struct ButtonKey {
+    QKeyCombination key; // the keypad's Enter counts as Enter
+    QPushButton* button;
+};
+void pressButtonsByKeys(QListWidget* list, std::initializer_list<ButtonKey> keys);
+
+} // namespace mirelle
