@@ -41,6 +41,8 @@ struct Project {
 
     ObjectList& list(Category c) { return Lists[tabOf(c)]; }
     const ObjectList& list(Category c) const { return Lists[tabOf(c)]; }
+
+    bool operator==(const Project&) const = default;
 };
 
 // Calls f with the category's table (a std::vector of its records) and returns what f returns.

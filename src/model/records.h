@@ -18,6 +18,8 @@ struct SlotHeader {
     bool InUse = false;
     bool IsNew = false;
     std::string ID;
+
+    bool operator==(const SlotHeader&) const = default;
 };
 
 struct ButtonRec : SlotHeader {
@@ -44,6 +46,8 @@ struct ButtonRec : SlotHeader {
     std::string SoundDown;
     std::string SoundOver;
     std::string SoundDisabled;
+
+    bool operator==(const ButtonRec&) const = default;
 };
 
 // Hot spots are told apart from buttons by the leading underscore of their ID, in the
@@ -64,11 +68,15 @@ struct ImageRec : SlotHeader {
     Int16 PositionY = 0;
     Int16 Visible = 0;
     Int16 Alpha = 0;
+
+    bool operator==(const ImageRec&) const = default;
 };
 
 struct CursorRec : SlotHeader {
     std::string Image;
     Int16 Orient = 0;
+
+    bool operator==(const CursorRec&) const = default;
 };
 
 struct TextRec : SlotHeader {
@@ -95,10 +103,14 @@ struct TextRec : SlotHeader {
     Int16 Bold = 0;
     Int16 Italic = 0;
     Int16 Underline = 0;
+
+    bool operator==(const TextRec&) const = default;
 };
 
 struct FontRec : SlotHeader {
     std::string Path;
+
+    bool operator==(const FontRec&) const = default;
 };
 
 // Music tracks and sound effects share one shape.
@@ -107,6 +119,8 @@ struct SoundRec : SlotHeader {
     Int16 DefaultVolume = 0;
     Int16 DefaultPriority = 0;
     Int16 DefaultPan = 0;
+
+    bool operator==(const SoundRec&) const = default;
 };
 using MusicRec = SoundRec;
 using SFXRec = SoundRec;
@@ -115,6 +129,8 @@ using SFXRec = SoundRec;
 struct FrameRec {
     bool InUse = false;
     Int16 Frame = 0;
+
+    bool operator==(const FrameRec&) const = default;
 };
 
 inline constexpr int SubSlots = 101;     // slots 0 to 100 of animations, frames and layers
@@ -137,6 +153,8 @@ struct AnimationRec : SlotHeader {
     Int16 Play = 0;
     Int16 Direction = 0;
     Int16 DefaultFrame = 0;
+
+    bool operator==(const AnimationRec&) const = default;
 };
 
 struct SpriteRec : SlotHeader {
@@ -147,12 +165,16 @@ struct SpriteRec : SlotHeader {
     Int16 PositionY = 0;
     Int16 Visible = 0;
     std::vector<AnimationRec> Animations = std::vector<AnimationRec>(SubSlots);
+
+    bool operator==(const SpriteRec&) const = default;
 };
 
 struct LayerRec {
     bool InUse = false;
     Int16 ObjectType = 0; // 1 text, 2 sprite, 3 image, 4 button, 5 music
     std::string ObjectID;
+
+    bool operator==(const LayerRec&) const = default;
 };
 
 struct SceneRec : SlotHeader {
@@ -160,6 +182,8 @@ struct SceneRec : SlotHeader {
     Int16 ShowCursor = 0;
     Int16 StopMusic = 0;
     std::vector<LayerRec> Layers = std::vector<LayerRec>(SubSlots);
+
+    bool operator==(const SceneRec&) const = default;
 };
 
 } // namespace mirelle

@@ -32,11 +32,15 @@ struct AppSettingsRec {
     std::string LogPath;
     Int16 ScreenEngineUse = 0;
     std::string RootFolder;
+
+    bool operator==(const AppSettingsRec&) const = default;
 };
 
 struct CustomFilterRec {
     bool InUse = false;
     std::string Name;
+
+    bool operator==(const CustomFilterRec&) const = default;
 };
 
 inline constexpr int TypeFilterSize = 7;
@@ -51,6 +55,8 @@ struct LogSettingsRec {
     std::array<Int16, TypeFilterSize> TypeFilter{};
     std::array<Int16, FileFilterSize> FileFilter{};
     std::vector<CustomFilterRec> CustomFilter = std::vector<CustomFilterRec>(CustomFilterSlots);
+
+    bool operator==(const LogSettingsRec&) const = default;
 };
 
 // Message prefixes that log.cfg writes for each ticked type filter; each ends with a blank.
