@@ -28,8 +28,9 @@ template <class Slot> bool slotIsFree(const Slot& s) {
 
 template <class Slot> class SlotList {
 public:
-    SlotList(std::vector<Slot>& slots, int maxEntries, NewEntryPlace place)
-        : slots_(slots)
+    // (Not named "slots": Qt defines that word away in the windows that use this list.)
+    SlotList(std::vector<Slot>& table, int maxEntries, NewEntryPlace place)
+        : slots_(table)
         , maxEntries_(maxEntries)
         , place_(place) {}
 
