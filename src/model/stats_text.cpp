@@ -1,5 +1,6 @@
 #include "stats_text.h"
 
+#include "button_rules.h"
 #include "number_form.h"
 
 namespace mirelle {
@@ -30,15 +31,19 @@ std::string unlessNull(const std::string& prefix, const std::string& value) {
 }
 
 std::optional<std::string> buttonState(const ButtonRec& r) {
-    // Tested in this order, so a state equal to two of them shows the first.
-    if (r.State == r.Disabled)
+    const auto state = currentState(r);
+    if (!state)
+        return std::nullopt;
+    switch (*state) {
+    case ButtonState::Disabled:
         return "Button State: DISABLED";
-    if (r.State == r.Down)
+    case ButtonState::Down:
         return "Button State: DOWN";
-    if (r.State == r.Up)
+    case ButtonState::Up:
         return "Button State: UP";
-    if (r.State == r.Over)
+    case ButtonState::Over:
         return "Button State: OVER";
+    }
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 
@@ -112,11 +113,60 @@ void refuseUnstorable(QLineEdit* box) {
     box->setValidator(new StorableTextValidator(box));
 }
 
+// The storable-text check and a rule of the record's own on what may be typed.
+class RefusingValidator final : public StorableTextValidator {
+public:
+    RefusingValidator(QLineEdit* box, std::function<std::optional<QString>(const QString&)> refusal)
+        : StorableTextValidator(box)
+        , box_(box)
+        , refusal_(std::move(refusal)) {}
+
+    State validate(QString& input, int& pos) const override {
+        const State state = StorableTextValidator::validate(input, pos);
+        if (state == Invalid || !refusal_)
+            return state;
+        const auto reason = refusal_(input);
+        if (!reason)
+            return state;
+        QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), *reason, box_);
+        return Invalid;
+    }
+
+private:
+    QLineEdit* box_;
+    std::function<std::optional<QString>(const QString&)> refusal_;
+};
+
+// Selects the first option of the value, or none when no option has it (or there is no
+// value): clearing every option of an exclusive group needs it non-exclusive for a moment.
+// No option reports the change.
+void selectValue(QButtonGroup* group, const std::vector<OptionValue>& options,
+                 std::optional<Int16> value) {
+    const QRadioButton* match = nullptr;
+    for (const OptionValue& o : options) {
+        if (value && o.value == *value && !match)
+            match = o.option;
+    }
+    const QSignalBlocker block(group);
+    group->setExclusive(false);
+    for (const OptionValue& o : options) {
+        const QSignalBlocker blockOption(o.option);
+        o.option->setChecked(o.option == match);
+    }
+    group->setExclusive(true);
+}
+
 } // namespace
 
 Loader bindIdBox(QLineEdit* box, std::string& field) {
     refuseUnstorable(box);
     return bindLine(box, textRule(field, idBoxChange), [&field] { return toDisplay(field); });
+}
+
+Loader bindIdBox(QLineEdit* box, std::string& field, IdRule rule) {
+    box->setValidator(new RefusingValidator(box, std::move(rule.refusal)));
+    return bindLine(box, textRule(field, std::move(rule.change)),
+                    [&field] { return toDisplay(field); });
 }
 
 Loader bindPathBox(QLineEdit* box, std::string& field) {
@@ -188,20 +238,19 @@ Loader bindOptions(QButtonGroup* group, Int16& field, const std::vector<OptionVa
                 field = value;
         });
     }
-    return [group, &field, options] {
-        const QSignalBlocker block(group);
-        QRadioButton* match = nullptr;
-        for (const OptionValue& o : options) {
-            if (o.value == field && !match)
-                match = o.option;
-        }
-        group->setExclusive(false);
-        for (const OptionValue& o : options) {
-            const QSignalBlocker blockOption(o.option);
-            o.option->setChecked(o.option == match);
-        }
-        group->setExclusive(true);
-    };
+    return [group, &field, options] { selectValue(group, options, field); };
+}
+
+Loader bindOptions(QButtonGroup* group, const std::vector<OptionValue>& options,
+                   std::function<void(Int16)> clicked,
+                   std::function<std::optional<Int16>()> selected) {
+    group->setExclusive(true);
+    for (const OptionValue& o : options) {
+        group->addButton(o.option);
+        QObject::connect(o.option, &QRadioButton::clicked, o.option,
+                         [clicked, value = o.value] { clicked(value); });
+    }
+    return [group, options, selected] { selectValue(group, options, selected()); };
 }
 
 Loader bindContentBox(QPlainTextEdit* box, std::string& field) {

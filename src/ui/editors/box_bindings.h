@@ -9,7 +9,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QButtonGroup;
@@ -25,6 +27,15 @@ using Loader = std::function<void()>;
 
 // The ID box: an emptied box turns back into "Enter_ID".
 Loader bindIdBox(QLineEdit* box, std::string& field);
+
+// An ID box whose rule depends on the record (a hot spot's ID keeps its leading "_"): `change`
+// takes the place of the ID rule, and a text that `refusal` gives a reason for cannot be
+// typed; the box says why in a tooltip.
+struct IdRule {
+    std::function<TextBoxOutcome(std::string_view)> change;
+    std::function<std::optional<QString>(const QString&)> refusal;
+};
+Loader bindIdBox(QLineEdit* box, std::string& field, IdRule rule);
 
 // A box naming a file: an empty box stores "null", a typed "null" empties the box.
 Loader bindPathBox(QLineEdit* box, std::string& field);
@@ -55,6 +66,13 @@ struct OptionValue {
     Int16 value;
 };
 Loader bindOptions(QButtonGroup* group, Int16& field, const std::vector<OptionValue>& options);
+
+// An option group whose options act instead of storing their value: every click runs
+// `clicked` with the option's value, also on the option already selected; opening selects
+// the option whose value `selected` gives, or none.
+Loader bindOptions(QButtonGroup* group, const std::vector<OptionValue>& options,
+                   std::function<void(Int16)> clicked,
+                   std::function<std::optional<Int16>()> selected);
 
 // The multi-line content of a text: line breaks are CR LF in the record, an emptied box
 // stores "null" and is left empty. Opening shows the field without storing anything.

@@ -38,6 +38,11 @@ EditorFrame& EditorFrame::at(int row, int column) {
     return *this;
 }
 
+EditorFrame& EditorFrame::across() {
+    across_ = true;
+    return *this;
+}
+
 void EditorFrame::place(QWidget* control, const QString& label) {
     int column = column_;
     if (!label.isEmpty()) {
@@ -49,7 +54,10 @@ void EditorFrame::place(QWidget* control, const QString& label) {
     // Small controls stay next to their labels; text boxes and pickers fill their cell.
     const bool fills = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
     grid_->addWidget(control, row_, column, fills ? Qt::Alignment() : Qt::AlignLeft);
-    ++row_;
+    if (across_)
+        column_ = column + 1;
+    else
+        ++row_;
 }
 
 QLineEdit* EditorFrame::textBox(const QString& objectName) {
@@ -66,6 +74,13 @@ QLineEdit* EditorFrame::idBox(const QString& objectName, std::string& field) {
     return box;
 }
 
+QLineEdit* EditorFrame::idBox(const QString& objectName, std::string& field, IdRule rule) {
+    QLineEdit* box = textBox(objectName);
+    window_.addLoader(box, bindIdBox(box, field, std::move(rule)));
+    place(box);
+    return box;
+}
+
 QLineEdit* EditorFrame::pathBox(const QString& objectName, std::string& field) {
     QLineEdit* box = textBox(objectName);
     window_.addLoader(box, bindPathBox(box, field));
@@ -74,19 +89,19 @@ QLineEdit* EditorFrame::pathBox(const QString& objectName, std::string& field) {
 }
 
 QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Category source,
-                               CandidateFilter filter) {
+                               CandidateFilter filter, const QString& label) {
     const Project& p = window_.project();
-    return picker(objectName, field,
-                  [&p, source, filter] { return candidateIDs(p, source, filter); });
+    return picker(
+        objectName, field, [&p, source, filter] { return candidateIDs(p, source, filter); }, label);
 }
 
-QComboBox* EditorFrame::picker(const QString& objectName, std::string& field,
-                               Candidates candidates) {
+QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Candidates candidates,
+                               const QString& label) {
     auto* box = new QComboBox(this);
     box->setObjectName(objectName);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     window_.addLoader(box, bindPicker(box, field, std::move(candidates)));
-    place(box);
+    place(box, label);
     return box;
 }
 
@@ -115,8 +130,7 @@ QCheckBox* EditorFrame::checkBox(const QString& objectName, const QString& capti
     return box;
 }
 
-QButtonGroup* EditorFrame::options(Int16& field, std::initializer_list<Option> options) {
-    auto* group = new QButtonGroup(this);
+std::vector<OptionValue> EditorFrame::optionButtons(std::initializer_list<Option> options) {
     std::vector<OptionValue> values;
     for (const Option& o : options) {
         auto* option = new QRadioButton(o.caption, this);
@@ -124,7 +138,21 @@ QButtonGroup* EditorFrame::options(Int16& field, std::initializer_list<Option> o
         place(option);
         values.push_back({option, o.value});
     }
-    window_.addLoader(group, bindOptions(group, field, values));
+    return values;
+}
+
+QButtonGroup* EditorFrame::options(Int16& field, std::initializer_list<Option> options) {
+    auto* group = new QButtonGroup(this);
+    window_.addLoader(group, bindOptions(group, field, optionButtons(options)));
+    return group;
+}
+
+QButtonGroup* EditorFrame::options(std::initializer_list<Option> options,
+                                   std::function<void(Int16)> clicked,
+                                   std::function<std::optional<Int16>()> selected) {
+    auto* group = new QButtonGroup(this);
+    window_.addLoader(
+        group, bindOptions(group, optionButtons(options), std::move(clicked), std::move(selected)));
     return group;
 }
 
@@ -153,6 +181,14 @@ QLabel* EditorFrame::label(const QString& text) {
     grid_->addWidget(l, row_, column_);
     ++row_;
     return l;
+}
+
+QLabel* EditorFrame::labelOf(const QWidget* control) const {
+    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->buddy() == control)
+            return l;
+    }
+    return nullptr;
 }
 
 } // namespace mirelle

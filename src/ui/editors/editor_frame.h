@@ -33,18 +33,26 @@ public:
 
     // The next control goes to this cell (its label, if any, first).
     EditorFrame& at(int row, int column);
+    // The controls that follow are placed side by side in the current row.
+    EditorFrame& across();
 
     QLineEdit* idBox(const QString& objectName, std::string& field);
+    QLineEdit* idBox(const QString& objectName, std::string& field, IdRule rule);
     QLineEdit* pathBox(const QString& objectName, std::string& field);
+    // A picker with a label beside it when it shares its frame with others.
     QComboBox* picker(const QString& objectName, std::string& field, Category source,
-                      CandidateFilter filter = CandidateFilter::All);
-    QComboBox* picker(const QString& objectName, std::string& field, Candidates candidates);
+                      CandidateFilter filter = CandidateFilter::All, const QString& label = {});
+    QComboBox* picker(const QString& objectName, std::string& field, Candidates candidates,
+                      const QString& label = {});
     QLineEdit* numberBox(const QString& objectName, const QString& label, Int16& field,
                          const NumberBoxRule& rule = {});
     QLineEdit* numberBox(const QString& objectName, const QString& label,
                          std::function<Int16&()> field, const NumberBoxRule& rule = {});
     QCheckBox* checkBox(const QString& objectName, const QString& caption, Int16& field);
     QButtonGroup* options(Int16& field, std::initializer_list<Option> options);
+    // Options that act when clicked, selected on opening by `selected` (see bindOptions).
+    QButtonGroup* options(std::initializer_list<Option> options, std::function<void(Int16)> clicked,
+                          std::function<std::optional<Int16>()> selected);
     QPlainTextEdit* contentBox(const QString& objectName, std::string& field);
     QLabel* label(const QString& text);
 
@@ -57,6 +65,9 @@ public:
             new SlotListBox(entries, names, std::move(capacityMessage), prompts, this));
     }
 
+    // The label placed beside a control, for a window whose labels change with its state.
+    QLabel* labelOf(const QWidget* control) const;
+
     // Puts a control the editor binds itself (with its label) at the current cell and moves
     // to the next row.
     void place(QWidget* control, const QString& label = {});
@@ -64,11 +75,13 @@ public:
 private:
     QLineEdit* textBox(const QString& objectName);
     SlotListBox* placeList(SlotListBox* box);
+    std::vector<OptionValue> optionButtons(std::initializer_list<Option> options);
 
     EditorWindow& window_;
     QGridLayout* grid_;
     int row_ = 0;
     int column_ = 0;
+    bool across_ = false;
 };
 
 } // namespace mirelle

@@ -1,5 +1,6 @@
 #include "editor_registry.h"
 
+#include "button_editor.h"
 #include "cursor_editor.h"
 #include "font_editor.h"
 #include "image_editor.h"
@@ -12,6 +13,8 @@ std::unique_ptr<QDialog> createEditor(Category c, Project& p, [[maybe_unused]] P
                                       QWidget* parent) {
     // One line per editor: case Category::X: return std::make_unique<XEditor>(p, parent);
     switch (c) {
+    case Category::Buttons:
+        return std::make_unique<ButtonEditor>(p, parent);
     case Category::Images:
         return std::make_unique<ImageEditor>(p, parent);
     case Category::Cursors:

@@ -1,4 +1,4 @@
-// Every control of the image, cursor, text, font, music and sound-effect editors, checked
+// Every control of the button, image, cursor, text, font, music and sound-effect editors, checked
 // against one table per editor: object name, kind, frame caption, caption or labels,
 // character limit, the 255 cap, and what a freshly added object shows and holds. Each editor
 // is opened the way a user opens it: Add Object and Edit Properties in the main window, with
@@ -195,6 +195,89 @@ const Editor& imageEditor() {
                            n(&ImageRec::Visible),
                            "1"},
                       }};
+    }();
+    return e;
+}
+
+const Editor& buttonEditor() {
+    static const Editor e = [] {
+        auto t = [](auto f) { return text(&Project::Buttons, f); };
+        auto n = [](auto f) { return number(&Project::Buttons, f); };
+        auto box = [&](const char* name, const char* frame, const char* label, int maxChars,
+                       const char* value, Int16 ButtonRec::*f) {
+            return Control{name,        Kind::Box, frame, {label}, maxChars,
+                           Limit::None, value,     n(f),  value};
+        };
+        auto picker = [&](const char* name, const char* frame, std::string ButtonRec::*f,
+                          std::vector<const char*> labels = {}) {
+            return Control{name,        Kind::Picker, frame, labels, NotNumeric,
+                           Limit::None, "",           t(f),  "null"};
+        };
+        auto check = [&](const char* name, const char* caption, Int16 ButtonRec::*f) {
+            return Control{name,        Kind::Check, "Visibilities", {caption}, NotNumeric,
+                           Limit::None, "1",         n(f),           "1"};
+        };
+        auto option = [&](const char* name, const char* frame, const char* caption, const char* on,
+                          Int16 ButtonRec::*f, const char* stored) {
+            return Control{name,        Kind::Option, frame, {caption}, NotNumeric,
+                           Limit::None, on,           n(f),  stored};
+        };
+        const char* sounds = "Button Sounds";
+        const char* cells = "Button States";
+        const char* state = "Button State";
+        return Editor{
+            Category::Buttons,
+            "frmButton",
+            "Button Data",
+            {{"frmButtonID", "Button ID"},
+             {"frmButtonPos", "Button Position"},
+             {"frmButtonType", "Button Type"},
+             {"frmButtonSwitch", "Template Cells"},
+             {"frmButtonTemplate", "Button Template"},
+             {"frmButtonIcon", "Button Icon"},
+             {"frmButtonCaption", "Button Caption"},
+             {"frmButtonCursor", "ButtonCursor"},
+             {"frmButtonVisibilties", "Visibilities"},
+             {"frmButtonSounds", sounds},
+             {"frmButtonStates", cells},
+             {"frmButtonState", state}},
+            {
+                {"txtButtonID",
+                 Kind::Box,
+                 "Button ID",
+                 {},
+                 NotNumeric,
+                 Limit::None,
+                 "Enter_ID",
+                 t(&ButtonRec::ID),
+                 "Enter_ID"},
+                box("txtButtonX", "Button Position", "X", 3, "0", &ButtonRec::X),
+                box("txtButtonY", "Button Position", "Y", 3, "0", &ButtonRec::Y),
+                option("optButton", "Button Type", "Button", "1", &ButtonRec::Type, "0"),
+                option("optHotspot", "Button Type", "Hot Spot", "0", &ButtonRec::Type, "0"),
+                box("txtButtonSwitch1", "Template Cells", "Rows", Unlimited, "0", &ButtonRec::Rows),
+                box("txtButtonSwitch2", "Template Cells", "Columns", 4, "0", &ButtonRec::Columns),
+                picker("cmbButtonTemplate", "Button Template", &ButtonRec::Template),
+                picker("cmbButtonIcon", "Button Icon", &ButtonRec::Icon),
+                picker("cmbButtonCaption", "Button Caption", &ButtonRec::Caption),
+                picker("cmbButtonCursor", "ButtonCursor", &ButtonRec::Cursor),
+                check("chkButtonVisible", "Button", &ButtonRec::Visible),
+                check("chkButtonIconVisible", "Icon", &ButtonRec::IconVisible),
+                check("chkButtonCaptionVisible", "Caption", &ButtonRec::CaptionVisible),
+                picker("cmbButtonSoundUp", sounds, &ButtonRec::SoundUp, {"Button Up"}),
+                picker("cmbButtonSoundOver", sounds, &ButtonRec::SoundOver, {"Button Over"}),
+                picker("cmbButtonSoundDown", sounds, &ButtonRec::SoundDown, {"Button Down"}),
+                picker("cmbButtonSoundDisabled", sounds, &ButtonRec::SoundDisabled,
+                       {"Button Disabled"}),
+                box("txtButtonUp", cells, "Up", 1, "1", &ButtonRec::Up),
+                box("txtButtonOver", cells, "Over", 1, "0", &ButtonRec::Over),
+                box("txtButtonDown", cells, "Down", 1, "0", &ButtonRec::Down),
+                box("txtButtonDisabled", cells, "Disabled", 1, "0", &ButtonRec::Disabled),
+                option("optButtonUp", state, "Up", "1", &ButtonRec::State, "1"),
+                option("optButtonOver", state, "Over", "0", &ButtonRec::State, "1"),
+                option("optButtonDown", state, "Down", "0", &ButtonRec::State, "1"),
+                option("optButtonDisabled", state, "Disabled", "0", &ButtonRec::State, "1"),
+            }};
     }();
     return e;
 }
@@ -618,17 +701,19 @@ TEST_P(EditorConformance, EveryControlOfAFreshObject) {
             QGroupBox* frame = frameOf(w);
             ASSERT_NE(frame, nullptr);
             EXPECT_EQ(plain(frame->title()).toStdString(), c.frame);
-            switch (c.kind) {
-            case Kind::Box: {
-                auto* box = qobject_cast<QLineEdit*>(w);
-                ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->text().toStdString(), c.shown);
+            if (c.kind == Kind::Box || c.kind == Kind::Picker) {
                 for (const char* label : c.labels) {
                     bool found = false;
                     for (auto* l : frame->findChildren<QLabel*>())
                         found = found || plain(l->text()) == label;
                     EXPECT_TRUE(found) << "label " << label;
                 }
+            }
+            switch (c.kind) {
+            case Kind::Box: {
+                auto* box = qobject_cast<QLineEdit*>(w);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->text().toStdString(), c.shown);
                 break;
             }
             case Kind::Picker: {
@@ -723,14 +808,23 @@ TEST_P(EditorConformance, TypingObeysEachBoxsLimits) {
                 EXPECT_EQ(c.field(p, slot), "12345");
             }
 
-            typeOver(box, "300");
-            EXPECT_EQ(box->text().toStdString(), c.limit == Limit::Cap255 ? "255" : "300");
-            EXPECT_EQ(c.field(p, slot), c.limit == Limit::Cap255 ? "255" : "300");
+            if (c.maxChars > 0 && c.maxChars < 3) {
+                // A one-character box (button cells): a lone sign reads as 0.
+                typeOver(box, "-7");
+                EXPECT_EQ(box->text().toStdString(), "-");
+                EXPECT_EQ(c.field(p, slot), "0");
+                typeOver(box, "9");
+                EXPECT_EQ(c.field(p, slot), "9");
+            } else {
+                typeOver(box, "300");
+                EXPECT_EQ(box->text().toStdString(), c.limit == Limit::Cap255 ? "255" : "300");
+                EXPECT_EQ(c.field(p, slot), c.limit == Limit::Cap255 ? "255" : "300");
 
-            typeOver(box, "-7");
-            EXPECT_EQ(c.field(p, slot), "-7");
-            typeOver(box, "12ab");
-            EXPECT_EQ(c.field(p, slot), "12");
+                typeOver(box, "-7");
+                EXPECT_EQ(c.field(p, slot), "-7");
+                typeOver(box, "12ab");
+                EXPECT_EQ(c.field(p, slot), "12");
+            }
 
             typeOver(box, "");
             const char* empty = c.limit == Limit::Point ? "12" : "0";
@@ -741,8 +835,8 @@ TEST_P(EditorConformance, TypingObeysEachBoxsLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditorConformance,
-                         ::testing::Values(&imageEditor, &cursorEditor, &textEditor, &fontEditor,
-                                           &musicEditor, &sfxEditor),
+                         ::testing::Values(&buttonEditor, &imageEditor, &cursorEditor, &textEditor,
+                                           &fontEditor, &musicEditor, &sfxEditor),
                          [](const auto& info) { return std::string(info.param().window); });
 
 } // namespace
