@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 using namespace mirelle;
@@ -81,6 +82,30 @@ TEST_F(MainWindowEditing, TheCloseBoxDoesTheSame) {
     EXPECT_EQ(list()->currentRow(), 1);
     EXPECT_EQ(list()->item(0)->text(), "New_Object0");
     EXPECT_EQ(list()->item(2)->text(), "New_Object2");
+}
+
+TEST_F(MainWindowEditing, ButtonStatisticsShowTheEditedButton) {
+    window.selectTab(tabOf(Category::Buttons));
+    button("cmdObjAdd")->click();
+    auto* buttons = window.findChild<QListWidget*>("lstObjects(2)");
+    editWith([](QDialog* editor) {
+        EXPECT_EQ(editor->objectName(), "frmButton");
+        typeInto(control<QLineEdit>(editor, "txtButtonX"), "12");
+        typeInto(control<QLineEdit>(editor, "txtButtonDisabled"), "1");
+        control<QRadioButton>(editor, "optHotspot")->click();
+        QTest::keyClick(control<QLineEdit>(editor, "txtButtonX"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(buttons->item(0)->text(), "_Enter_ID");
+    EXPECT_EQ(buttons->currentRow(), 0);
+    EXPECT_EQ(stat("lblButtonStatsPosX"), "Button X:  12");
+    EXPECT_EQ(stat("lblButtonStatsState"), "Button State: UP"); // Disabled went back to 0
+    editWith([](QDialog* editor) {
+        control<QRadioButton>(editor, "optButton")->click();
+        control<QRadioButton>(editor, "optButtonDisabled")->click();
+        editor->close();
+    });
+    EXPECT_EQ(buttons->item(0)->text(), "Enter_ID");
+    EXPECT_EQ(stat("lblButtonStatsState"), "Button State: DISABLED");
 }
 
 } // namespace
