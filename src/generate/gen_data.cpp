@@ -107,15 +107,15 @@ GenerateOutcome generateData(Project& p, Prompts& prompts) {
     // Only Generate Data As chooses a folder; without one there is nowhere to write.
     if (p.OutputFolder.empty())
         return generateDataAs(p, prompts);
-    if (!confirmDroppingUnopened(prompts))
+    if (!confirmDroppingUnopened(p, prompts))
         return {};
     return runGenData(p, prompts, {});
 }
 
 GenerateOutcome generateDataAs(Project& p, Prompts& prompts) {
-    if (!confirmDroppingUnopened(prompts))
+    if (!confirmDroppingUnopened(p, prompts))
         return {};
-    const auto path = prompts.chooseSaveFile({GameDataFileFilter, GameDataProposedName});
+    const auto path = prompts.chooseSaveFile({GameDataFileFilter, GameDataProposedName, {}});
     if (!path)
         return {};
     OutputLocation loc = outputLocationFor(p.AppSettings.RootFolder, *path);

@@ -76,7 +76,25 @@ void dropUnopenedObjects(Project& p) {
     }
 }
 
-bool confirmDroppingUnopened(Prompts& prompts) {
+bool hasUnopenedObjects(const Project& p) {
+    for (const Category c : AllCategories) {
+        for (const ListEntry& e : p.list(c)) {
+            if (headerOf(p, c, e.slot).IsNew)
+                return true;
+            if (c == Category::Sprites) {
+                for (const auto& a : p.Sprites[e.slot].Animations) {
+                    if (a.IsNew)
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool confirmDroppingUnopened(const Project& p, Prompts& prompts) {
+    if (!hasUnopenedObjects(p))
+        return true;
     return prompts.askYesNo(
         "Any new objects not opened in an editor window will be removed. Continue?", "Warning!",
         MessageIcon::Question);

@@ -33,8 +33,13 @@ void renameEntry(Project& p, Category c, int position, std::string text);
 // animation of the remaining sprites (lowering AnimCount for each).
 void dropUnopenedObjects(Project& p);
 
-// The question Save and generation ask before they drop the unopened objects; true for Yes.
-bool confirmDroppingUnopened(Prompts& prompts);
+// Whether dropUnopenedObjects would drop anything.
+bool hasUnopenedObjects(const Project& p);
+
+// The question Save and generation ask before they drop the unopened objects, asked only when
+// there are some (a question that is always asked teaches users to answer Yes unread); true
+// for Yes or when there is nothing to drop.
+bool confirmDroppingUnopened(const Project& p, Prompts& prompts);
 
 // The progress bar's maximum when saving or generating: one step per listed object, one for
 // the application settings and one for the log settings.

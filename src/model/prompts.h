@@ -24,9 +24,18 @@ public:
 
 enum class MessageIcon { None, Question, Exclamation, Critical, Information };
 
+// The answer to a question with Yes, No and Cancel.
+enum class Answer { Yes, No, Cancel };
+
 struct FileChoice {
     std::string filter;       // e.g. "Data Files(*.dvb)|*.dvb"
     std::string proposedName; // file name proposed in the dialog, may be empty
+    std::string startFolder;  // where the dialog opens (the project's folder); may be empty
+};
+
+struct FolderChoice {
+    std::string title;       // says what the folder is chosen for
+    std::string startFolder; // where the chooser opens; may be empty
 };
 
 class Prompts {
@@ -34,6 +43,9 @@ public:
     virtual ~Prompts() = default;
     // Yes/No question; true for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    // Yes/No/Cancel question; closing the box without a choice is Cancel.
+    virtual Answer askYesNoCancel(const std::string& text, const std::string& title,
+                                  MessageIcon icon) = 0;
     // A message with an OK button.
     virtual void showMessage(const std::string& text, const std::string& title,
                              MessageIcon icon) = 0;
@@ -41,6 +53,8 @@ public:
     virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
     // Full path to save to (overwrite already confirmed), or nullopt when cancelled.
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
+    // Full path of an existing folder, or nullopt when cancelled.
+    virtual std::optional<std::string> chooseFolder(const FolderChoice& choice) = 0;
     // The project-name dialog; nullopt when cancelled.
     virtual std::optional<std::string> askProjectName(const std::string& proposed) = 0;
     // Creates and shows the progress window with its caption; destroying it hides it.

@@ -13,10 +13,13 @@ namespace mirelle {
 class ScriptedPrompts final : public Prompts {
 public:
     struct Asked {
-        std::string kind; // "question", "message", "open", "save", "name"
-        std::string text;
-        std::string title;
+        // "question" (Yes/No), "choice" (Yes/No/Cancel), "message", "open", "save", "folder",
+        // "name"
+        std::string kind;
+        std::string text;  // a file dialog's proposed name
+        std::string title; // a file dialog's filter, the folder chooser's title
         MessageIcon icon = MessageIcon::None;
+        std::string startFolder; // where a file dialog or the folder chooser opens
     };
 
     // Snapshot of the progress window after each change, for checking the bar's steps.
@@ -27,9 +30,11 @@ public:
         int value = 0;
     };
 
-    // Scripted answers, consumed in order. An empty script answers No / cancel.
+    // Scripted answers, consumed in order. An empty script answers No / Cancel / cancel.
     std::deque<bool> yesNo;
+    std::deque<Answer> yesNoCancel;
     std::deque<std::optional<std::string>> files;
+    std::deque<std::optional<std::string>> folders;
     std::deque<std::optional<std::string>> names;
 
     std::vector<Asked> asked;
@@ -37,7 +42,7 @@ public:
     int openProgressWindows = 0;
 
     bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override {
-        asked.push_back({"question", text, title, icon});
+        asked.push_back({"question", text, title, icon, {}});
         if (yesNo.empty())
             return false;
         const bool answer = yesNo.front();
@@ -45,22 +50,37 @@ public:
         return answer;
     }
 
+    Answer askYesNoCancel(const std::string& text, const std::string& title,
+                          MessageIcon icon) override {
+        asked.push_back({"choice", text, title, icon, {}});
+        if (yesNoCancel.empty())
+            return Answer::Cancel;
+        const Answer answer = yesNoCancel.front();
+        yesNoCancel.pop_front();
+        return answer;
+    }
+
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        asked.push_back({"message", text, title, icon});
+        asked.push_back({"message", text, title, icon, {}});
     }
 
     std::optional<std::string> chooseOpenFile(const FileChoice& c) override {
-        asked.push_back({"open", c.proposedName, c.filter, MessageIcon::None});
+        asked.push_back({"open", c.proposedName, c.filter, MessageIcon::None, c.startFolder});
         return take(files);
     }
 
     std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
-        asked.push_back({"save", c.proposedName, c.filter, MessageIcon::None});
+        asked.push_back({"save", c.proposedName, c.filter, MessageIcon::None, c.startFolder});
         return take(files);
     }
 
+    std::optional<std::string> chooseFolder(const FolderChoice& c) override {
+        asked.push_back({"folder", {}, c.title, MessageIcon::None, c.startFolder});
+        return take(folders);
+    }
+
     std::optional<std::string> askProjectName(const std::string& proposed) override {
-        asked.push_back({"name", proposed, "Data Project Name", MessageIcon::None});
+        asked.push_back({"name", proposed, "Data Project Name", MessageIcon::None, {}});
         return take(names);
     }
 

@@ -7,6 +7,7 @@
 #include "text_conversion.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,8 +42,22 @@ int runMessageBox(QWidget* parent, const std::string& text, const std::string& t
     return box.exec();
 }
 
+QString fromFileSystem(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// Where a dialog opens: the folder the command asks for (the project's), else the last folder
+// chosen, else the home folder; never the folder the program happened to start in.
+QString startFolder(const std::string& wanted, const QString& lastFolder) {
+    const QString folder = fromFileSystem(wanted);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    return QDir::homePath();
+}
+
 // File names are kept in the file system's own bytes, so that they open again as chosen.
-// The dialog opens in the folder of the last file chosen, where the user's work is.
 std::optional<std::string> runFileDialog(QWidget* parent, const FileChoice& choice, bool save,
                                          QString& lastFolder) {
     const QtFileFilter filter = toQtFileFilter(choice.filter);
@@ -57,14 +72,29 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileChoice& choi
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!lastFolder.isEmpty())
-        dialog.setDirectory(lastFolder);
+    dialog.setDirectory(startFolder(choice.startFolder, lastFolder));
     if (!choice.proposedName.empty())
-        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(choice.proposedName)));
+        dialog.selectFile(fromFileSystem(choice.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     lastFolder = QFileInfo(chosen).absolutePath();
+    return QFile::encodeName(chosen).toStdString();
+}
+
+// The desktop's folder chooser: only folders are shown and chosen.
+std::optional<std::string> runFolderDialog(QWidget* parent, const FolderChoice& choice,
+                                           QString& lastFolder) {
+    QFileDialog dialog(parent, toDisplay(choice.title));
+    dialog.setObjectName("cdcFolder");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setDirectory(startFolder(choice.startFolder, lastFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = QDir(dialog.selectedFiles().constFirst()).absolutePath();
+    lastFolder = chosen;
     return QFile::encodeName(chosen).toStdString();
 }
 
@@ -84,6 +114,19 @@ bool QtPrompts::askYesNo(const std::string& text, const std::string& title, Mess
            QMessageBox::Yes;
 }
 
+Answer QtPrompts::askYesNoCancel(const std::string& text, const std::string& title,
+                                 MessageIcon icon) {
+    switch (runMessageBox(parent(), text, title, icon,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default: // Cancel, Escape or the close box
+        return Answer::Cancel;
+    }
+}
+
 void QtPrompts::showMessage(const std::string& text, const std::string& title, MessageIcon icon) {
     runMessageBox(parent(), text, title, icon, QMessageBox::Ok);
 }
@@ -94,6 +137,10 @@ std::optional<std::string> QtPrompts::chooseOpenFile(const FileChoice& choice) {
 
 std::optional<std::string> QtPrompts::chooseSaveFile(const FileChoice& choice) {
     return runFileDialog(parent(), choice, true, lastFolder_);
+}
+
+std::optional<std::string> QtPrompts::chooseFolder(const FolderChoice& choice) {
+    return runFolderDialog(parent(), choice, lastFolder_);
 }
 
 std::optional<std::string> QtPrompts::askProjectName(const std::string& proposed) {

@@ -15,16 +15,19 @@ public:
     void setParentWindow(QWidget* parent) { parent_ = parent; }
 
     bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
+    Answer askYesNoCancel(const std::string& text, const std::string& title,
+                          MessageIcon icon) override;
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
+    std::optional<std::string> chooseFolder(const FolderChoice& choice) override;
     std::optional<std::string> askProjectName(const std::string& proposed) override;
     std::unique_ptr<Progress> openProgress(const std::string& caption) override;
 
 private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
-    QString lastFolder_; // where the next file dialog opens; empty until a file is chosen
+    QString lastFolder_; // where a dialog opens without a folder of its own; empty until a choice
 };
 
 } // namespace mirelle

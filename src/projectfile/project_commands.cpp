@@ -16,6 +16,12 @@ std::string fileNameOf(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// The folder of the project's file, where its dialogs open; empty without a file.
+std::string projectFolder(const Project& p) {
+    const auto cut = p.ProjectPath.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : p.ProjectPath.substr(0, cut + 1);
+}
+
 void reportLoadError(Prompts& prompts, const std::string& text) {
     prompts.showMessage(text, "Load Error", MessageIcon::Exclamation);
 }
@@ -56,7 +62,7 @@ std::string windowCaption(const Project& p) {
 }
 
 SaveOutcome saveProject(Project& p, Prompts& prompts, WindowUpdate& update) {
-    if (!confirmDroppingUnopened(prompts))
+    if (!confirmDroppingUnopened(p, prompts))
         return SaveOutcome::Declined;
 
     std::optional<FileError> error;
@@ -80,41 +86,67 @@ SaveOutcome saveProject(Project& p, Prompts& prompts, WindowUpdate& update) {
     return SaveOutcome::Written;
 }
 
-WindowUpdate saveProjectAs(Project& p, Prompts& prompts) {
-    WindowUpdate update;
-    const auto path = prompts.chooseSaveFile({ProjectFileFilter, p.ProjectName + ".dvb"});
+namespace {
+
+// Save As with its outcome; a cancelled dialog is Declined.
+SaveOutcome saveAs(Project& p, Prompts& prompts, WindowUpdate& update) {
+    const auto path =
+        prompts.chooseSaveFile({ProjectFileFilter, p.ProjectName + ".dvb", projectFolder(p)});
     if (!path)
-        return update;
+        return SaveOutcome::Declined;
     std::string previous = std::exchange(p.ProjectPath, *path);
-    if (saveProject(p, prompts, update) == SaveOutcome::Failed) {
+    const SaveOutcome outcome = saveProject(p, prompts, update);
+    if (outcome == SaveOutcome::Failed) {
         // The project is not tied to a file it could not write.
         p.ProjectPath = std::move(previous);
-        return update;
+        return outcome;
     }
     update.enableSave = true;
+    return outcome;
+}
+
+} // namespace
+
+WindowUpdate saveProjectAs(Project& p, Prompts& prompts) {
+    WindowUpdate update;
+    saveAs(p, prompts, update);
     return update;
 }
 
 WindowUpdate saveCommand(Project& p, Prompts& prompts) {
-    if (p.ProjectPath.empty())
-        return saveProjectAs(p, prompts);
     WindowUpdate update;
-    saveProject(p, prompts, update);
+    if (p.ProjectPath.empty())
+        saveAs(p, prompts, update);
+    else
+        saveProject(p, prompts, update);
     return update;
+}
+
+bool mayLeaveProject(Project& p, Prompts& prompts, Leaving why, WindowUpdate& update) {
+    if (!p.ProjectOpen)
+        return true;
+    const bool savedBefore = !p.ProjectPath.empty();
+    const char* question = why == Leaving::Exit && savedBefore
+                               ? "Would you like to save your project before exiting?"
+                               : "Save your data? Any unsaved data will be lost!";
+    switch (prompts.askYesNoCancel(question, "Save Data", MessageIcon::Question)) {
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes:
+        break;
+    }
+    const SaveOutcome outcome =
+        savedBefore ? saveProject(p, prompts, update) : saveAs(p, prompts, update);
+    // Only work that is on disk may be left behind.
+    return outcome == SaveOutcome::Written;
 }
 
 WindowUpdate newProject(Project& p, Prompts& prompts) {
     WindowUpdate update;
-    if (p.ProjectOpen && prompts.askYesNo("Save your data? Any unsaved data will be lost!",
-                                          "Save Data", MessageIcon::Question)) {
-        if (!p.ProjectPath.empty())
-            saveProject(p, prompts, update);
-        else
-            update |= saveProjectAs(p, prompts);
-        // The user wanted this project kept: after a failed write it stays open.
-        if (update.saveFailed)
-            return update;
-    }
+    if (!mayLeaveProject(p, prompts, Leaving::Replace, update))
+        return update;
 
     const auto name = prompts.askProjectName("My Project");
     if (!name || name->empty())
@@ -128,16 +160,22 @@ WindowUpdate newProject(Project& p, Prompts& prompts) {
     InitData(p);
     clearLists(p);
 
+    // Save runs Save As while there is no file, so it is there from the start.
+    update.enableSave = true;
     enableProjectCommands(update);
     showOtherProject(update);
     return update;
 }
 
 WindowUpdate openProject(Project& p, Prompts& prompts) {
-    const auto path = prompts.chooseOpenFile({ProjectFileFilter, ""});
+    WindowUpdate update;
+    if (!mayLeaveProject(p, prompts, Leaving::Replace, update))
+        return update;
+    const auto path = prompts.chooseOpenFile({ProjectFileFilter, "", projectFolder(p)});
     if (!path)
-        return {};
-    return openProjectFile(p, prompts, *path);
+        return update;
+    update |= openProjectFile(p, prompts, *path);
+    return update;
 }
 
 WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& path) {
@@ -194,16 +232,6 @@ WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& pa
     }
     showOtherProject(update);
     update.rootFolderChanged = true;
-    return update;
-}
-
-WindowUpdate closeProject(Project& p, Prompts& prompts) {
-    WindowUpdate update;
-    if (p.ProjectPath.empty())
-        return update;
-    if (prompts.askYesNo("Would you like to save your project before exiting?", "Save Data",
-                         MessageIcon::Question))
-        saveProject(p, prompts, update);
     return update;
 }
 

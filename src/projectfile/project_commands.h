@@ -46,19 +46,25 @@ WindowUpdate saveProjectAs(Project& p, Prompts& prompts);
 // Save: Save As while the project has no file, else the Save operation.
 WindowUpdate saveCommand(Project& p, Prompts& prompts);
 
-// New: offers to save an open project, asks for the name, then starts an empty project. When
-// the offered save fails, New stops and the project stays open.
+// Why the open project would be left: the program ends, or another project takes its place.
+enum class Leaving { Exit, Replace };
+
+// The one step before the open project is left (closing the window, Exit, New, Open, a file
+// handed over by the desktop). With a project open it asks whether to save, with Yes, No and
+// Cancel; Yes runs Save, or Save As for a project without a file. True when the project may
+// be left: nothing was open, No, or Yes and the project was written. Cancel, a cancelled or
+// declined save and a failed one keep it.
+bool mayLeaveProject(Project& p, Prompts& prompts, Leaving why, WindowUpdate& update);
+
+// New: may the open project be left; then asks for the name and starts an empty project.
 WindowUpdate newProject(Project& p, Prompts& prompts);
 
-// Open: asks for an existing .dvb file and loads it.
+// Open: may the open project be left; then asks for an existing .dvb file and loads it.
 WindowUpdate openProject(Project& p, Prompts& prompts);
 
 // Loads path as Open does after its dialog. The file is read aside first: an empty, unreadable
 // or damaged file is reported under "Load Error" and leaves the open project exactly as it was,
 // so no later Save can write partly read data over anything.
 WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& path);
-
-// Closing the main window: a project with a file is offered a save first.
-WindowUpdate closeProject(Project& p, Prompts& prompts);
 
 } // namespace mirelle

@@ -40,15 +40,11 @@ TEST(GenData, ThreeButtonsStepTheBarAndWriteElevenFiles) {
     EXPECT_TRUE(out.enableGenData);
     EXPECT_FALSE(out.failed);
 
-    ASSERT_EQ(prompts.asked.size(), 2u);
-    EXPECT_EQ(prompts.asked[0].kind, "question");
-    EXPECT_EQ(prompts.asked[0].text,
-              "Any new objects not opened in an editor window will be removed. Continue?");
-    EXPECT_EQ(prompts.asked[0].title, "Warning!");
-    EXPECT_EQ(prompts.asked[0].icon, MessageIcon::Question);
-    EXPECT_EQ(prompts.asked[1].kind, "save");
-    EXPECT_EQ(prompts.asked[1].text, "[no filename needed]");
-    EXPECT_EQ(prompts.asked[1].title, "Game Data Files(*.dat)|*.dat");
+    // Every object was opened: no removal question.
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, "save");
+    EXPECT_EQ(prompts.asked[0].text, "[no filename needed]");
+    EXPECT_EQ(prompts.asked[0].title, "Game Data Files(*.dat)|*.dat");
     EXPECT_EQ(prompts.openProgressWindows, 0);
 
     // The label and value at every change of the bar's value, and the labels in order.
@@ -129,11 +125,10 @@ TEST(GenData, TwiceGivesIdenticalFilesAndReplacesOldContent) {
     EXPECT_EQ(before[1], buttonDat(p));
 
     ScriptedPrompts again;
-    again.yesNo = {true};
     const GenerateOutcome out = generateData(p, again);
     EXPECT_FALSE(out.enableGenData);
     EXPECT_FALSE(out.failed);
-    ASSERT_EQ(again.asked.size(), 1u); // the question, no folder dialog
+    EXPECT_TRUE(again.asked.empty()); // no question, no folder dialog
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(readBytes(dir.file(EngineFileNames[i])), before[i]) << EngineFileNames[i];
 }
@@ -147,7 +142,11 @@ TEST(GenData, NoOrCancelChangesNothing) {
     ScriptedPrompts no; // answers No
     EXPECT_FALSE(generateDataAs(p, no).enableGenData);
     EXPECT_FALSE(generateData(p, no).listsChanged);
-    EXPECT_EQ(no.asked.size(), 2u);
+    ASSERT_EQ(no.asked.size(), 2u);
+    EXPECT_EQ(no.asked[0].text,
+              "Any new objects not opened in an editor window will be removed. Continue?");
+    EXPECT_EQ(no.asked[0].title, "Warning!");
+    EXPECT_EQ(no.asked[0].icon, MessageIcon::Question);
 
     ScriptedPrompts cancel;
     cancel.yesNo = {true}; // Yes, then the folder dialog is cancelled

@@ -77,7 +77,7 @@ TEST_F(ProjectCommands, NewRightAfterStartUp) {
     EXPECT_EQ(p.AppSettings.ScreenType, 1);
     EXPECT_EQ(p.NewObjectCounter, 0);
     EXPECT_TRUE(u.enableSaveAs && u.enableGenDataAs && u.showProjectPages && u.selectFirstTab);
-    EXPECT_FALSE(u.enableSave);
+    EXPECT_TRUE(u.enableSave); // Save runs Save As until there is a file
     for (const auto& list : p.Lists)
         EXPECT_TRUE(list.empty());
 
@@ -92,17 +92,26 @@ TEST_F(ProjectCommands, NewOnAnOpenProjectAsksToSaveAndCancelKeepsIt) {
     Project p = newProjectNamed("Old");
     addButtons(p, 2, 2);
     ScriptedPrompts s;
-    s.yesNo.push_back(false);        // do not save
-    s.names.push_back(std::nullopt); // cancel the name dialog
+    s.yesNoCancel.push_back(Answer::No); // do not save
+    s.names.push_back(std::nullopt);     // cancel the name dialog
     const WindowUpdate u = newProject(p, s);
 
     ASSERT_EQ(s.asked.size(), 2u);
+    EXPECT_EQ(s.asked[0].kind, "choice");
     EXPECT_EQ(s.asked[0].text, "Save your data? Any unsaved data will be lost!");
     EXPECT_EQ(s.asked[0].title, "Save Data");
     EXPECT_EQ(s.asked[0].icon, MessageIcon::Question);
     EXPECT_EQ(p.ProjectName, "Old");
     EXPECT_EQ(p.list(Category::Buttons).size(), 2u);
     EXPECT_FALSE(u.captionChanged);
+
+    // Cancel goes back before the name dialog.
+    ScriptedPrompts c;
+    c.yesNoCancel.push_back(Answer::Cancel);
+    c.names.push_back("Other");
+    newProject(p, c);
+    EXPECT_EQ(c.asked.size(), 1u);
+    EXPECT_EQ(p.ProjectName, "Old");
 }
 
 TEST_F(ProjectCommands, NewFromAProjectWithAFileSavesItThenClearsThePath) {
@@ -110,7 +119,7 @@ TEST_F(ProjectCommands, NewFromAProjectWithAFileSavesItThenClearsThePath) {
     addButtons(p, 1, 1);
     p.ProjectPath = path("old.dvb");
     ScriptedPrompts s;
-    s.yesNo = {true, true}; // save; continue past the removal question
+    s.yesNoCancel.push_back(Answer::Yes);
     s.names.push_back("Fresh");
     newProject(p, s);
 
@@ -125,7 +134,6 @@ TEST_F(ProjectCommands, SaveShowsTheBarAtOneFourFiveForThreeButtons) {
     addButtons(p, 3, 3);
     p.ProjectPath = path("bar.dvb");
     ScriptedPrompts s;
-    s.yesNo.push_back(true);
     WindowUpdate u;
     ASSERT_EQ(saveProject(p, s, u), SaveOutcome::Written);
 
@@ -198,7 +206,6 @@ TEST_F(ProjectCommands, AFailedWriteIsReportedAfterTheProgressClosesAndKeepsTheO
     fs::create_directories(blocked); // a folder where the file should go: rename must fail
     WatchingPrompts w;
     w.script.files.push_back(blocked);
-    w.script.yesNo.push_back(true);
     const WindowUpdate u = saveProjectAs(p, w);
 
     ASSERT_EQ(w.script.asked.back().kind, "message");
@@ -217,7 +224,6 @@ TEST_F(ProjectCommands, OpenReadsTheFileAndSavesBackToTheFileOpened) {
     addButtons(saved, 2, 2);
     saved.ProjectPath = path("original.dvb");
     ScriptedPrompts s;
-    s.yesNo.push_back(true);
     saveCommand(saved, s);
     fs::copy_file(path("original.dvb"), path("copy.dvb"));
 
@@ -238,20 +244,22 @@ TEST_F(ProjectCommands, OpenReadsTheFileAndSavesBackToTheFileOpened) {
     EXPECT_EQ(o.openProgressWindows, 0);
 }
 
-TEST_F(ProjectCommands, OpenWhileAProjectIsOpenReplacesItWithoutAsking) {
+TEST_F(ProjectCommands, OpenWhileAProjectIsOpenAsksThenReplacesIt) {
     Project other = newProjectNamed("Second");
     other.ProjectPath = path("second.dvb");
     ScriptedPrompts s;
-    s.yesNo.push_back(true);
     saveCommand(other, s);
 
     Project p = newProjectNamed("First");
     addButtons(p, 3, 3);
     ScriptedPrompts o;
+    o.yesNoCancel.push_back(Answer::No);
     o.files.push_back(path("second.dvb"));
     const WindowUpdate u = openProject(p, o);
 
-    EXPECT_EQ(o.asked.size(), 1u); // only the file dialog
+    ASSERT_EQ(o.asked.size(), 2u); // the question, then the file dialog
+    EXPECT_EQ(o.asked[0].text, "Save your data? Any unsaved data will be lost!");
+    EXPECT_EQ(o.asked[1].kind, "open");
     EXPECT_EQ(windowCaption(p), "Mirelle - Second");
     EXPECT_TRUE(p.list(Category::Buttons).empty());
     EXPECT_FALSE(headerOf(p, Category::Buttons, 0).InUse);
@@ -260,6 +268,20 @@ TEST_F(ProjectCommands, OpenWhileAProjectIsOpenReplacesItWithoutAsking) {
     EXPECT_FALSE(u.enableSave);
     EXPECT_FALSE(u.showProjectPages);
     EXPECT_TRUE(u.captionChanged);
+}
+
+TEST_F(ProjectCommands, DialogsOpenInTheProjectsFolder) {
+    Project p = newProjectNamed("Here");
+    ScriptedPrompts s;
+    saveProjectAs(p, s);
+    EXPECT_EQ(s.asked.back().startFolder, ""); // no file yet: the dialog chooses
+    p.ProjectPath = path("here.dvb");
+    saveProjectAs(p, s);
+    EXPECT_EQ(s.asked.back().startFolder, dir_.file(""));
+    s.yesNoCancel.push_back(Answer::No);
+    openProject(p, s);
+    EXPECT_EQ(s.asked.back().kind, "open");
+    EXPECT_EQ(s.asked.back().startFolder, dir_.file(""));
 }
 
 struct BadFile {
@@ -278,6 +300,7 @@ TEST_P(OpenBadFile, IsReportedAndLeavesTheOpenProjectAsItWas) {
     writeBytes(bad, GetParam().bytes);
 
     WatchingPrompts w;
+    w.script.yesNoCancel.push_back(Answer::No);
     w.script.files.push_back(bad);
     const WindowUpdate u = openProject(p, w);
 
@@ -317,23 +340,6 @@ TEST_F(ProjectCommands, OpenReportsTheDamagedFixtureWithWhereReadingStopped) {
     EXPECT_FALSE(u.enableSave);
 }
 
-TEST_F(ProjectCommands, ClosingAsksOnlyWhenTheProjectHasAFile) {
-    Project p = newProjectNamed("Close");
-    ScriptedPrompts quiet;
-    closeProject(p, quiet);
-    EXPECT_TRUE(quiet.asked.empty());
-
-    p.ProjectPath = path("close.dvb");
-    ScriptedPrompts s;
-    s.yesNo = {true, true};
-    closeProject(p, s);
-    ASSERT_EQ(s.asked.size(), 2u);
-    EXPECT_EQ(s.asked[0].text, "Would you like to save your project before exiting?");
-    EXPECT_EQ(s.asked[0].title, "Save Data");
-    EXPECT_EQ(s.asked[1].text, RemovalQuestion);
-    EXPECT_TRUE(fs::exists(path("close.dvb")));
-}
-
 TEST_F(ProjectCommands, NewStopsWhenTheSaveItOfferedFails) {
     Project p = newProjectNamed("Precious");
     addButtons(p, 1, 1);
@@ -341,7 +347,7 @@ TEST_F(ProjectCommands, NewStopsWhenTheSaveItOfferedFails) {
     fs::create_directories(blocked);
     p.ProjectPath = blocked;
     ScriptedPrompts s;
-    s.yesNo = {true, true};
+    s.yesNoCancel.push_back(Answer::Yes);
     s.names.push_back("Fresh");
     newProject(p, s);
 
@@ -349,6 +355,28 @@ TEST_F(ProjectCommands, NewStopsWhenTheSaveItOfferedFails) {
     EXPECT_EQ(s.names.size(), 1u); // the name dialog was not shown
     EXPECT_EQ(p.ProjectName, "Precious");
     EXPECT_EQ(p.list(Category::Buttons).size(), 1u);
+}
+
+TEST_F(ProjectCommands, TheRemovalQuestionIsAskedOnlyWithUnopenedObjects) {
+    Project p = newProjectNamed("Asks");
+    addButtons(p, 2, 2);
+    p.ProjectPath = path("asks.dvb");
+    ScriptedPrompts none;
+    saveCommand(p, none);
+    EXPECT_TRUE(none.asked.empty());
+    EXPECT_TRUE(fs::exists(path("asks.dvb")));
+
+    // One animation created and never opened is enough.
+    const int sprite = *claimFreeSlot(p, Category::Sprites);
+    openForEditing(p, Category::Sprites, sprite);
+    appendEntry(p, Category::Sprites, "spr", sprite);
+    p.Sprites[sprite].Animations[0].IsNew = true;
+    ++p.Sprites[sprite].AnimCount;
+    ScriptedPrompts s;
+    saveCommand(p, s);
+    ASSERT_EQ(s.asked.size(), 1u);
+    EXPECT_EQ(s.asked[0].text, RemovalQuestion);
+    EXPECT_TRUE(p.Sprites[sprite].Animations[0].IsNew); // No: nothing dropped
 }
 
 } // namespace

@@ -16,6 +16,9 @@ public:
     bool askYesNo(const std::string& t, const std::string& ti, MessageIcon i) override {
         return script.askYesNo(t, ti, i);
     }
+    Answer askYesNoCancel(const std::string& t, const std::string& ti, MessageIcon i) override {
+        return script.askYesNoCancel(t, ti, i);
+    }
     void showMessage(const std::string& t, const std::string& ti, MessageIcon i) override {
         progressOpenAtMessage.push_back(script.openProgressWindows);
         script.showMessage(t, ti, i);
@@ -25,6 +28,9 @@ public:
     }
     std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
         return script.chooseSaveFile(c);
+    }
+    std::optional<std::string> chooseFolder(const FolderChoice& c) override {
+        return script.chooseFolder(c);
     }
     std::optional<std::string> askProjectName(const std::string& p) override {
         return script.askProjectName(p);

@@ -304,7 +304,15 @@ void MainWindow::openFromDesktop(const std::string& path) {
         showNormal();
     raise();
     activateWindow();
-    openProjectFile(path);
+    if (mayLeaveProject(Leaving::Replace))
+        openProjectFile(path);
+}
+
+bool MainWindow::mayLeaveProject(Leaving why) {
+    WindowUpdate update;
+    const bool leave = mirelle::mayLeaveProject(project_, prompts_, why, update);
+    apply(update);
+    return leave;
 }
 
 void MainWindow::save() {
@@ -334,24 +342,14 @@ void MainWindow::generateDataAs() {
 }
 
 void MainWindow::exitProgram() {
-    exiting_ = true;
-    close();
+    close(); // asks as the close box does
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (exiting_) {
+    if (mayLeaveProject(Leaving::Exit))
         event->accept();
-        return;
-    }
-    const WindowUpdate update = closeProject(project_, prompts_);
-    apply(update);
-    if (update.saveFailed) {
-        // The work would be lost: stay open so that it can be saved elsewhere (Exit still
-        // ends at once).
+    else
         event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 // ---- object buttons ----

@@ -6,6 +6,7 @@
 #include "main_menu.h"
 #include "model/project_model.h"
 #include "model/prompts.h"
+#include "projectfile/project_commands.h"
 
 #include <QMainWindow>
 #include <array>
@@ -21,7 +22,6 @@ namespace mirelle {
 
 class AppPage;
 class ObjectPage;
-struct WindowUpdate;
 struct GenerateOutcome;
 
 class MainWindow : public QMainWindow {
@@ -45,7 +45,11 @@ public:
     void saveAs();
     void generateData();
     void generateDataAs();
-    void exitProgram();
+    void exitProgram(); // closes the window, with its question
+
+    // The question before the open project is left, with the save it may run; true when it
+    // may be left. Every way out of a project goes through it.
+    bool mayLeaveProject(Leaving why);
 
     // The object buttons under the category pages, and the double click.
     void addObject();
@@ -87,7 +91,6 @@ private:
     Prompts& prompts_;
     Project project_;
     int shownTab_ = 1;
-    bool exiting_ = false;
 
     MainMenu menu_{};
     QTabBar* tabs_ = nullptr;

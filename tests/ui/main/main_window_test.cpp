@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, TabClicksBeforeAnyProjectChangeNothing) {
     EXPECT_EQ(window.shownTab(), 1);
 }
 
-TEST_F(MainWindowTest, NewShowsTheApplicationPageAndEnablesSaveAs) {
+TEST_F(MainWindowTest, NewShowsTheApplicationPageAndEnablesSave) {
     newProject();
     EXPECT_EQ(window.windowTitle(), "Mirelle - My Project");
     EXPECT_FALSE(frame(0)->isVisible());
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, NewShowsTheApplicationPageAndEnablesSaveAs) {
     EXPECT_FALSE(find("fraButtons")->isVisible());
     for (int tab = 2; tab <= 10; ++tab)
         EXPECT_EQ(list(tab)->count(), 0);
-    EXPECT_FALSE(action("mnuSave")->isEnabled());
+    EXPECT_TRUE(action("mnuSave")->isEnabled()); // runs Save As until there is a file
     EXPECT_TRUE(action("mnuSaveAs")->isEnabled());
     EXPECT_TRUE(action("mnuGenDataAs")->isEnabled());
     EXPECT_FALSE(action("mnuGenData")->isEnabled());
@@ -370,10 +370,11 @@ TEST_F(MainWindowTest, SaveAsDropsUnopenedEntriesFromTheWidgets) {
     fs::remove(file);
 }
 
-TEST_F(MainWindowTest, OpenAfterNewReplacesTheProjectButLeavesSaveDisabled) {
+TEST_F(MainWindowTest, OpenAfterNewReplacesTheProject) {
     newProject("First");
     clickTab(4);
     button("cmdObjAdd")->click();
+    prompts.yesNoCancel.push_back(Answer::No);
     prompts.files.push_back(Fixture);
     action("mnuOpen")->trigger();
 
@@ -383,7 +384,7 @@ TEST_F(MainWindowTest, OpenAfterNewReplacesTheProjectButLeavesSaveDisabled) {
     EXPECT_EQ(list(4)->count(), 1);
     EXPECT_EQ(list(4)->item(0)->text(), "imgTpl");
     EXPECT_TRUE(coverShown(4)); // a refilled list shows nothing until an entry is selected
-    EXPECT_FALSE(action("mnuSave")->isEnabled());
+    EXPECT_TRUE(action("mnuSave")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ADamagedFileIsReportedAndNothingIsLoaded) {
@@ -395,27 +396,6 @@ TEST_F(MainWindowTest, ADamagedFileIsReportedAndNothingIsLoaded) {
     EXPECT_EQ(window.windowTitle(), "Mirelle");
     EXPECT_EQ(list(2)->count(), 0);
     EXPECT_FALSE(action("mnuSave")->isEnabled());
-}
-
-TEST_F(MainWindowTest, ClosingAsksToSaveOnlyAProjectWithAFile) {
-    newProject();
-    window.close();
-    EXPECT_TRUE(prompts.asked.empty());
-
-    window.show();
-    window.openProjectFile(Fixture);
-    prompts.yesNo.push_back(false);
-    window.close();
-    ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].text, "Would you like to save your project before exiting?");
-    EXPECT_EQ(prompts.asked[0].icon, MessageIcon::Question);
-    EXPECT_FALSE(window.isVisible());
-
-    window.show();
-    prompts.asked.clear();
-    action("mnuExit")->trigger(); // Exit asks nothing
-    EXPECT_TRUE(prompts.asked.empty());
-    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, TheRootFolderBoxStoresEveryChangeAndRefusesQuotes) {
@@ -447,21 +427,6 @@ TEST_F(MainWindowTest, GenerateDataAsWritesTheFilesAndEnablesGenerateData) {
     EXPECT_FALSE(button("cmdObjRemove")->isEnabled());
     EXPECT_EQ(prompts.openProgressWindows, 0);
     fs::remove_all(folder);
-}
-
-TEST_F(MainWindowTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
-    newProject();
-    const fs::path blocked =
-        fs::temp_directory_path() / ("mirelle_blocked_" + std::to_string(::getpid()) + ".dvb");
-    fs::create_directories(blocked); // a folder where the file should go
-    window.project().ProjectPath = blocked.string();
-    prompts.yesNo = {true, true};
-    window.close();
-
-    ASSERT_FALSE(prompts.asked.empty());
-    EXPECT_EQ(prompts.asked.back().title, "Save Error");
-    EXPECT_TRUE(window.isVisible());
-    fs::remove_all(blocked);
 }
 
 TEST_F(MainWindowTest, TheKeyboardReachesTabsAndObjectButtons) {

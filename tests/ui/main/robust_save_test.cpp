@@ -79,7 +79,6 @@ TEST_F(RobustSave, AFailedSaveReportsAndLeavesEverythingAsItWas) {
     const auto lists = shownLists();
     const QString caption = window.windowTitle();
 
-    prompts.yesNo = {true};
     action("mnuSave")->trigger();
 
     expectSaveErrorNaming(target);
@@ -96,9 +95,9 @@ TEST_F(RobustSave, AFailedSaveReportsAndLeavesEverythingAsItWas) {
     // Once the folder is back, the same Save writes the same project.
     std::filesystem::remove(dir.file("proj"));
     std::filesystem::rename(dir.file("moved"), dir.file("proj"));
-    prompts.yesNo = {true};
+    prompts.asked.clear();
     action("mnuSave")->trigger();
-    EXPECT_EQ(prompts.asked.back().kind, "question");
+    EXPECT_TRUE(prompts.asked.empty()); // written, and nothing to report
     Project back;
     ASSERT_EQ(readProject(readBytes(target), back).status, ReadStatus::Ok);
     EXPECT_EQ(projectDifferences(before, back), std::vector<std::string>{});
@@ -109,7 +108,6 @@ TEST_F(RobustSave, AFailedSaveAsKeepsTheFileTheProjectHad) {
     const std::string elsewhere = dir.file("proj/other.dvb");
 
     prompts.files = {elsewhere};
-    prompts.yesNo = {true};
     action("mnuSaveAs")->trigger();
 
     expectSaveErrorNaming(elsewhere);

@@ -45,6 +45,8 @@ protected:
     }
 
     void open(const std::string& file) {
+        if (window.project().ProjectOpen)
+            prompts.yesNoCancel.push_back(Answer::No); // leave the open project unsaved
         prompts.files.push_back(Dir + file);
         find<QAction>("mnuOpen")->trigger();
         for (const auto& a : prompts.asked)

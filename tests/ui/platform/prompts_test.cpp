@@ -139,6 +139,25 @@ TEST(QtPrompts, MessageBoxesCarryTheTextTitleIconAndButtons) {
     answerNextBox(seen, QMessageBox::No);
     EXPECT_FALSE(prompts.askYesNo("Continue?", "Warning!", MessageIcon::Question));
 
+    const std::pair<QMessageBox::StandardButton, Answer> answers[] = {
+        {QMessageBox::Yes, Answer::Yes},
+        {QMessageBox::No, Answer::No},
+        {QMessageBox::Cancel, Answer::Cancel},
+    };
+    for (const auto& [button, answer] : answers) {
+        answerNextBox(seen, button);
+        EXPECT_EQ(prompts.askYesNoCancel("Save your data? Any unsaved data will be lost!",
+                                         "Save Data", MessageIcon::Question),
+                  answer);
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    // Escape (or the close box) is Cancel, never a silent No.
+    QTimer::singleShot(0, [] {
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.askYesNoCancel("Quit?", "Save Data", MessageIcon::Question),
+              Answer::Cancel);
+
     const std::pair<MessageIcon, QMessageBox::Icon> icons[] = {
         {MessageIcon::Exclamation, QMessageBox::Warning},
         {MessageIcon::Critical, QMessageBox::Critical},
