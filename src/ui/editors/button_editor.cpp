@@ -147,6 +147,11 @@ ButtonEditor::ButtonEditor(Project& p, QWidget* parent)
                    disabled_,
                    findChild<QRadioButton*>("optButtonOver"),
                    findChild<QRadioButton*>("optButtonDown")};
+    // The labels of the sound pickers and the cells go grey with them.
+    for (QWidget* w : {soundUp, soundOver, soundDown, soundDisabled})
+        buttonLabels_.push_back(sounds.labelOf(w));
+    for (QWidget* w : {up_, over, down, disabled_})
+        buttonLabels_.push_back(cells.labelOf(w));
 
     load({id_,  x,      y,         switchFrame_, switch1_,  switch2_,    type,          templ,
           icon, cursor, caption,   soundUp,      soundOver, soundDown,   soundDisabled, up_,
@@ -161,6 +166,8 @@ void ButtonEditor::showFace(bool hotSpot) {
     switchLabel2_->setText(face.label2);
     for (QWidget* w : buttonOnly_)
         w->setEnabled(!hotSpot);
+    for (QLabel* l : buttonLabels_)
+        l->setEnabled(!hotSpot);
 }
 
 void ButtonEditor::switchKind(Int16 type) {

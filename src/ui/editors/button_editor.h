@@ -38,6 +38,7 @@ private:
     QLineEdit* disabled_ = nullptr;
     std::vector<QWidget*> references_; // template, icon, caption, cursor
     std::vector<QWidget*> buttonOnly_;
+    std::vector<QLabel*> buttonLabels_;
 };
 
 } // namespace mirelle
