@@ -53,11 +53,11 @@ std::vector<std::string> candidateIDs(const Project& p, Category c, CandidateFil
         const SlotHeader& h = headerOf(p, c, e.slot);
         if (h.IsNew)
             continue;
-        if (c == Category::Images && filter != CandidateFilter::All) {
-            const bool bound = p.Images.at(e.slot).Bound == 1;
-            if (bound != (filter == CandidateFilter::BoundImages))
-                continue;
-        }
+        // A Bound read from a file may hold another number: it is neither bound nor unbound.
+        const Int16 wanted = filter == CandidateFilter::BoundImages ? 1 : 0;
+        if (c == Category::Images && filter != CandidateFilter::All &&
+            p.Images.at(e.slot).Bound != wanted)
+            continue;
         ids.push_back(h.ID);
     }
     return ids;

@@ -31,7 +31,8 @@ std::string contentBoxChange(std::string_view text);
 std::string toStoredLineBreaks(std::string_view boxText);
 std::string toBoxLineBreaks(std::string_view stored);
 
-// The extra condition a picker puts on its candidates besides "opened at least once".
+// The extra condition a picker puts on its candidates besides "opened at least once": images
+// whose Bound is 1, or 0.
 enum class CandidateFilter { All, BoundImages, UnboundImages };
 
 // IDs offered by a picker over the category's list: list order, unopened objects left out,

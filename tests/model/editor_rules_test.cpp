@@ -38,23 +38,24 @@ TEST(EditorRules, LineBreaksAreCrLfInTheRecord) {
 class Candidates : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* id : {"A", "B", "C", "D"}) {
+        for (const char* id : {"A", "B", "C", "D", "E"}) {
             const int pos = *addNewObject(p, Category::Images);
             const int slot = p.list(Category::Images)[pos].slot;
             if (std::string(id) != "B") {
                 openForEditing(p, Category::Images, slot);
                 p.Images[slot].ID = id;
-                p.Images[slot].Bound = std::string(id) == "C" ? 0 : 1;
+                const std::string name = id;
+                p.Images[slot].Bound = name == "C" ? 0 : name == "E" ? 2 : 1;
             }
         }
         auto& list = p.list(Category::Images);
-        list = {list[3], list[0], list[2], list[1]};
+        list = {list[3], list[0], list[2], list[1], list[4]}; // E, from a file, is Bound 2
     }
     Project p;
 };
 
 TEST_F(Candidates, KeepListOrderAndSkipUnopened) {
-    EXPECT_EQ(candidateIDs(p, Category::Images), (std::vector<std::string>{"D", "A", "C"}));
+    EXPECT_EQ(candidateIDs(p, Category::Images), (std::vector<std::string>{"D", "A", "C", "E"}));
     EXPECT_EQ(candidateIDs(p, Category::Images, CandidateFilter::BoundImages),
               (std::vector<std::string>{"D", "A"}));
     EXPECT_EQ(candidateIDs(p, Category::Images, CandidateFilter::UnboundImages),

@@ -3,6 +3,7 @@
 #include "content_box.h"
 #include "editor_window.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,11 @@ EditorFrame& EditorFrame::across() {
 
 void EditorFrame::place(QWidget* control, const QString& label) {
     int column = column_;
+    // A box without a label of its own is read out by its frame's caption.
+    const bool captioned =
+        qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control);
+    if (label.isEmpty() && !captioned && control->accessibleName().isEmpty())
+        control->setAccessibleName(title());
     if (!label.isEmpty()) {
         auto* l = new QLabel(label, this);
         l->setBuddy(control);

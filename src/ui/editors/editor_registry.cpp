@@ -4,13 +4,13 @@
 #include "cursor_editor.h"
 #include "font_editor.h"
 #include "image_editor.h"
+#include "scene_editor.h"
 #include "sound_editor.h"
 #include "text_editor.h"
 
 namespace mirelle {
 
-std::unique_ptr<QDialog> createEditor(Category c, Project& p, [[maybe_unused]] Prompts& prompts,
-                                      QWidget* parent) {
+std::unique_ptr<QDialog> createEditor(Category c, Project& p, Prompts& prompts, QWidget* parent) {
     // One line per editor: case Category::X: return std::make_unique<XEditor>(p, parent);
     switch (c) {
     case Category::Buttons:
@@ -27,6 +27,8 @@ std::unique_ptr<QDialog> createEditor(Category c, Project& p, [[maybe_unused]] P
         return std::make_unique<SoundEditor>(p, Category::Music, parent);
     case Category::SFX:
         return std::make_unique<SoundEditor>(p, Category::SFX, parent);
+    case Category::Scenes:
+        return std::make_unique<SceneEditor>(p, prompts, parent);
     default:
         break;
     }

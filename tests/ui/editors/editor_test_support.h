@@ -7,9 +7,13 @@
 #include "model/scripted_prompts.h"
 #include "ui/editors/editor_registry.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,6 +62,22 @@ template <class W> W* control(QWidget* window, const QString& name) {
     W* w = window->findChild<W*>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
+}
+
+// Clicks the button that opens an editor modal (Edit Properties) and, once the editor runs,
+// lets `edit` work in it; the editor is closed afterwards if `edit` left it open.
+inline void editInModal(QAbstractButton* opener, const std::function<void(QDialog*)>& edit) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        edit(editor);
+        ran = true;
+        if (editor->isVisible()) // a failed step above must not leave the test blocked
+            editor->reject();
+    });
+    opener->click();
+    EXPECT_TRUE(ran);
 }
 
 // Replaces the box's text by typing, as a user who selects all and types over it.

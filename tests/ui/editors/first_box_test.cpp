@@ -17,7 +17,8 @@ struct Case {
 TEST(EditorFirstBox, TypingANameReplacesEnterId) {
     const Case cases[] = {{Category::Images, "txtImageID"}, {Category::Cursors, "txtCursorID"},
                           {Category::Texts, "txtTextID"},   {Category::Fonts, "txtFontID"},
-                          {Category::Music, "txtMusicID"},  {Category::SFX, "txtSFXID"}};
+                          {Category::Music, "txtMusicID"},  {Category::SFX, "txtSFXID"},
+                          {Category::Scenes, "txtSceneID"}};
     for (const Case& c : cases) {
         Project p;
         const int slot = addObject(p, c.category);

@@ -36,19 +36,8 @@ protected:
     QListWidget* list() { return window.findChild<QListWidget*>("lstObjects(4)"); }
     QString stat(const char* name) { return window.findChild<QLabel*>(name)->text(); }
 
-    // Clicks Edit Properties and, once the editor runs modal, lets `edit` work in it.
-    void editWith(std::function<void(QDialog*)> edit) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
-            edit(editor);
-            ran = true;
-            if (editor->isVisible()) // a failed step above must not leave the test blocked
-                editor->reject();
-        });
-        button("cmdObjEdit")->click();
-        EXPECT_TRUE(ran);
+    void editWith(const std::function<void(QDialog*)>& edit) {
+        editInModal(button("cmdObjEdit"), edit);
     }
 
     ScriptedPrompts prompts;
