@@ -117,9 +117,11 @@ double roundHalfEven(double x) {
 }
 
 NumberBoxOutcome numberBoxChange(std::string_view text, const NumberBoxRule& rule) {
-    if (text.empty()) {
+    // Blanks alone read as no number: the box counts as emptied, so that a blank in Text
+    // Point gives its 12 and not 0.
+    if (text.find_first_not_of(" \t") == std::string_view::npos) {
         if (rule.noneValue)
-            return {*rule.noneValue, std::nullopt};
+            return {*rule.noneValue, text.empty() ? std::nullopt : std::optional<std::string>("")};
         return {rule.emptyValue, plainForm(rule.emptyValue)};
     }
     if (rule.noneValue && text == plainForm(*rule.noneValue))

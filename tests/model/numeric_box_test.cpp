@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"2.5", Plain, 2, {}}, Case{"3.5", Plain, 4, {}}, Case{"-2.5", Plain, -2, {}},
         Case{".5", Plain, 0, {}}, Case{"1.5", Plain, 2, {}}, Case{"2.51", Plain, 3, {}},
         Case{"-7", Plain, -7, {}}, Case{"+5", Plain, 5, {}},
-        // blanks before the number are skipped; a box of blanks is not empty
-        Case{"  42", Plain, 42, {}}, Case{"   ", Plain, 0, {}}, Case{"\t8", Plain, 8, {}},
+        // blanks before the number are skipped; a box of blanks alone counts as emptied
+        Case{"  42", Plain, 42, {}}, Case{"   ", Plain, 0, "0"}, Case{"\t8", Plain, 8, {}},
         // exponents, also with D
         Case{"1E3", Plain, 1000, {}}, Case{"1D2", Plain, 100, {}}, Case{"25e-1", Plain, 2, {}},
         // hex and octal, read as plain non-negative numbers
@@ -62,11 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"&HFF", Capped, 255, {}},
         // the point box turns an empty box into 12
         Case{"", Point, 12, "12"}, Case{"8", Point, 8, {}}, Case{"x", Point, 0, {}},
+        Case{" ", Point, 12, "12"},
         // the default frame: an empty box and exactly "-1" stand for no frame, shown empty
         Case{"", DefaultFrame, -1, {}}, Case{"-1", DefaultFrame, -1, ""},
-        Case{"5", DefaultFrame, 5, {}}, Case{"0", DefaultFrame, 0, {}},
-        Case{"-2", DefaultFrame, -2, {}}, Case{"-1.", DefaultFrame, -1, {}},
-        Case{"x", DefaultFrame, 0, {}},
+        Case{" ", DefaultFrame, -1, ""}, Case{"5", DefaultFrame, 5, {}},
+        Case{"0", DefaultFrame, 0, {}}, Case{"-2", DefaultFrame, -2, {}},
+        Case{"-1.", DefaultFrame, -1, {}}, Case{"x", DefaultFrame, 0, {}},
         // SoundMix holds 32 bits
         Case{"44100", Wide, 44100, {}}, Case{"99999", Wide, 99999, {}},
         Case{"3000000000", Wide, 2147483647, "2147483647"},

@@ -44,11 +44,19 @@ private:
 using LineRule = std::function<std::optional<QString>(const QString&)>;
 
 // Runs the rule on every change of the box, by the user or the program. Setting the shown
-// text runs the rule again, which the rules' results leave as it is.
+// text runs the rule again, which the rules' results leave as it is. The text a rule puts
+// back into an emptied box ("0", "12", "Enter_ID") is selected, so that the next keystroke
+// replaces it instead of adding to it.
 Loader bindLine(QLineEdit* box, LineRule rule, std::function<QString()> display) {
     QObject::connect(box, &QLineEdit::textChanged, box, [box, rule](const QString& text) {
-        if (const auto shown = rule(text))
-            box->setText(*shown);
+        const auto shown = rule(text);
+        if (!shown)
+            return;
+        box->setText(*shown);
+        const bool emptied =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c == ' ' || c == '\t'; });
+        if (emptied)
+            box->selectAll();
     });
     return [box, rule, display] {
         const QString text = display();
@@ -90,6 +98,15 @@ Loader bindNumber(QLineEdit* box, std::function<Int&()> field, const NumberBoxRu
         });
     }
     auto display = [field] { return QString::fromStdString(plainForm(field())); };
+    // When the editing ends, the box shows what it stored: "12ab" and "abc" turn into the
+    // numbers they were read as, so that the box never shows one value and stores another.
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, field, rule] {
+        const std::string stored = plainForm(field());
+        const QString shown = QString::fromStdString(
+            numberBoxChange(stored, rule).shown.value_or(stored)); // none shows as empty
+        if (box->text() != shown)
+            box->setText(shown);
+    });
     Loader load = bindLine(
         box,
         [field, rule](const QString& text) {
