@@ -63,6 +63,14 @@ std::vector<std::string> candidateIDs(const Project& p, Category c, CandidateFil
     return ids;
 }
 
+std::vector<std::string> animationIDs(const SpriteRec& s) {
+    std::vector<std::string> ids;
+    for (const AnimationRec& a : s.Animations)
+        if (a.InUse)
+            ids.push_back(a.ID);
+    return ids;
+}
+
 namespace {
 
 Int16& boxOf(TextStyles& s, StyleBox box) {

@@ -40,6 +40,9 @@ enum class CandidateFilter { All, BoundImages, UnboundImages };
 std::vector<std::string> candidateIDs(const Project& p, Category c,
                                       CandidateFilter filter = CandidateFilter::All);
 
+// IDs offered by a sprite's current-animation picker: its animations in use, slot order.
+std::vector<std::string> animationIDs(const SpriteRec& s);
+
 // The four style boxes of a text. Normal is ticked exactly when none of the others is.
 struct TextStyles {
     Int16 Normal = 1;

@@ -64,16 +64,22 @@ void dropUnopenedObjects(Project& p) {
             }
             if (c == Category::Sprites) {
                 SpriteRec& s = p.Sprites[list[i].slot];
-                for (auto& a : s.Animations) {
-                    if (a.IsNew) {
-                        a.IsNew = false;
-                        --s.AnimCount;
-                    }
-                }
+                s.AnimCount = static_cast<Int16>(s.AnimCount - releaseClaimedAnimations(s));
             }
             ++i;
         }
     }
+}
+
+int releaseClaimedAnimations(SpriteRec& s) {
+    int released = 0;
+    for (AnimationRec& a : s.Animations) {
+        if (a.IsNew) {
+            a.IsNew = false;
+            ++released;
+        }
+    }
+    return released;
 }
 
 bool hasUnopenedObjects(const Project& p) {

@@ -33,6 +33,9 @@ void renameEntry(Project& p, Category c, int position, std::string text);
 // animation of the remaining sprites (lowering AnimCount for each).
 void dropUnopenedObjects(Project& p);
 
+// Frees the sprite's animations that were claimed and never opened; returns how many.
+int releaseClaimedAnimations(SpriteRec& s);
+
 // Whether dropUnopenedObjects would drop anything.
 bool hasUnopenedObjects(const Project& p);
 

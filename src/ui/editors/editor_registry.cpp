@@ -6,6 +6,7 @@
 #include "image_editor.h"
 #include "scene_editor.h"
 #include "sound_editor.h"
+#include "sprite_editor.h"
 #include "text_editor.h"
 
 namespace mirelle {
@@ -27,6 +28,8 @@ std::unique_ptr<QDialog> createEditor(Category c, Project& p, Prompts& prompts, 
         return std::make_unique<SoundEditor>(p, Category::Music, parent);
     case Category::SFX:
         return std::make_unique<SoundEditor>(p, Category::SFX, parent);
+    case Category::Sprites:
+        return std::make_unique<SpriteEditor>(p, prompts, parent);
     case Category::Scenes:
         return std::make_unique<SceneEditor>(p, prompts, parent);
     default:

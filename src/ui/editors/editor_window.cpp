@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 namespace mirelle {
@@ -103,9 +104,21 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
+void EditorWindow::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (!visible)
+        return;
+    // Showing makes the first button the window's default, but Enter in a box presses none
+    // (see keyPressEvent), so none is drawn as one; a focused button still is, and takes Enter.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setDefault(false);
+}
+
 void EditorWindow::keyPressEvent(QKeyEvent* e) {
-    // The window closes when Escape is released, not when it is pressed.
-    if (e->key() == Qt::Key_Escape) {
+    // The window closes when Escape is released, not when it is pressed. An editor has no
+    // OK button: Enter in a box must not press the window's first button (a focused button
+    // takes Enter itself).
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         return;
     }

@@ -44,6 +44,8 @@ public:
     // Runs a control's loading step again (a picker whose candidates have changed).
     void reload(const QObject* control);
 
+    void setVisible(bool visible) override;
+
 public slots:
     void reject() override;
 
@@ -52,6 +54,7 @@ protected:
     virtual void closingStep() {}
 
     void closeEvent(QCloseEvent* e) override;
+
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -1,4 +1,5 @@
-// Every control of the button, image, cursor, text, font, music and sound-effect editors, checked
+// Every control of the button, image, cursor, text, font, music, sound-effect and sprite
+// editors, checked
 // against one table per editor: object name, kind, frame caption, caption or labels,
 // character limit, the 255 cap, and what a freshly added object shows and holds. Each editor
 // is opened the way a user opens it: Add Object and Edit Properties in the main window, with
@@ -572,6 +573,83 @@ const Editor& sfxEditor() {
     return e;
 }
 
+// The sprite's own fields; its animation list and panel are checked in sprite_editor_test.
+const Editor& spriteEditor() {
+    static const Editor e = [] {
+        auto t = [](auto f) { return text(&Project::Sprites, f); };
+        auto n = [](auto f) { return number(&Project::Sprites, f); };
+        const char* position = "Spirite Position"; // the program's own spellings
+        const char* props = "Spite Properties";
+        return Editor{Category::Sprites,
+                      "frmSprite",
+                      "Sprite Data",
+                      {{"frmSpriteID", "Sprite ID"},
+                       {"frmSpriteImage", "Sprite Image"},
+                       {"frmSpriteCurrentAnim", "Current Animation"},
+                       {"frmSpritePosition", position},
+                       {"frmSpriteProps", props},
+                       {"frmSpriteAnimObjects", "Animation Objects"},
+                       {"fraSpriteAnimStats", "Animation Quick Stats"}},
+                      {
+                          {"txtSpriteID",
+                           Kind::Box,
+                           "Sprite ID",
+                           {},
+                           NotNumeric,
+                           Limit::None,
+                           "Enter_ID",
+                           t(&SpriteRec::ID),
+                           "Enter_ID"},
+                          {"cmbSpriteImage",
+                           Kind::Picker,
+                           "Sprite Image",
+                           {},
+                           NotNumeric,
+                           Limit::None,
+                           "",
+                           t(&SpriteRec::Image),
+                           "null"},
+                          {"cmbSpriteCurrentAnim",
+                           Kind::Picker,
+                           "Current Animation",
+                           {},
+                           NotNumeric,
+                           Limit::None,
+                           "",
+                           t(&SpriteRec::CurrentAnim),
+                           "null"},
+                          {"txtSpritePositionX",
+                           Kind::Box,
+                           position,
+                           {"X:"},
+                           4,
+                           Limit::None,
+                           "0",
+                           n(&SpriteRec::PositionX),
+                           "0"},
+                          {"txtSpritePositionY",
+                           Kind::Box,
+                           position,
+                           {"Y:"},
+                           4,
+                           Limit::None,
+                           "0",
+                           n(&SpriteRec::PositionY),
+                           "0"},
+                          {"chkSpritePropsVisible",
+                           Kind::Check,
+                           props,
+                           {"Visible"},
+                           NotNumeric,
+                           Limit::None,
+                           "1",
+                           n(&SpriteRec::Visible),
+                           "1"},
+                      }};
+    }();
+    return e;
+}
+
 QString plain(QString s) {
     return s.remove('&');
 }
@@ -836,7 +914,7 @@ TEST_P(EditorConformance, TypingObeysEachBoxsLimits) {
 
 INSTANTIATE_TEST_SUITE_P(, EditorConformance,
                          ::testing::Values(&buttonEditor, &imageEditor, &cursorEditor, &textEditor,
-                                           &fontEditor, &musicEditor, &sfxEditor),
+                                           &fontEditor, &musicEditor, &sfxEditor, &spriteEditor),
                          [](const auto& info) { return std::string(info.param().window); });
 
 } // namespace

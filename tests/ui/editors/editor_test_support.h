@@ -68,7 +68,9 @@ template <class W> W* control(QWidget* window, const QString& name) {
 // lets `edit` work in it; the editor is closed afterwards if `edit` left it open.
 inline void editInModal(QAbstractButton* opener, const std::function<void(QDialog*)>& edit) {
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    QTimer timer; // gone with this call, so it never fires into a later test
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
         edit(editor);
@@ -76,6 +78,7 @@ inline void editInModal(QAbstractButton* opener, const std::function<void(QDialo
         if (editor->isVisible()) // a failed step above must not leave the test blocked
             editor->reject();
     });
+    timer.start(0);
     opener->click();
     EXPECT_TRUE(ran);
 }
