@@ -3,6 +3,10 @@
 #include "engine_files.h"
 #include "model/object_lists.h"
 
+#include <cctype>
+#include <new>
+#include <vector>
+
 namespace mirelle {
 
 namespace {
@@ -48,7 +52,7 @@ std::string folderOf(const std::string& path) {
 }
 
 GenerateOutcome runGenData(Project& p, Prompts& prompts, GenerateOutcome outcome) {
-    std::optional<FileError> error;
+    std::optional<SetError> error;
     {
         auto progress = prompts.openProgress(GenDataCaption);
         error = GenData(p, *progress);
@@ -56,9 +60,9 @@ GenerateOutcome runGenData(Project& p, Prompts& prompts, GenerateOutcome outcome
     outcome.listsChanged = true;
     if (error) {
         outcome.failed = true;
-        prompts.showMessage("Could not write the data file " + error->path + ": " + error->reason +
-                                "\nGeneration stopped; this file and the ones after it were "
-                                "not changed.",
+        std::string changed = changedFiles(*error);
+        changed[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(changed[0])));
+        prompts.showMessage("Could not write " + error->error.message() + "\n" + changed + ".",
                             "Generate Data Error", MessageIcon::Critical);
     }
     return outcome;
@@ -80,27 +84,49 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
     return loc;
 }
 
-std::optional<FileError> GenData(Project& p, Progress& progress, const FaultHook& fault) {
+std::optional<SetError> GenData(Project& p, Progress& progress, const WriteOptions& options) {
     progress.setLabel("Removing New Objects...");
     dropUnopenedObjects(p);
     const int maximum = listedObjectSteps(p);
     progress.setMaximum(maximum);
 
-    std::string folder = p.OutputFolder;
-    if (!folder.empty() && !isSeparator(folder.back()))
+    std::string folder = p.OutputFolder.empty() ? std::string("./") : p.OutputFolder;
+    if (!isSeparator(folder.back()))
         folder += '/';
-    // One file at a time, so only one file's bytes are held at once.
-    for (std::size_t i = 0; i < EngineFiles.size(); ++i) {
-        const EngineFile& file = EngineFiles[i];
-        progress.setLabel(file.label);
-        const std::string bytes = file.build(p, &progress);
-        if (i == 0) // app.cfg
-            progress.setValue(1);
-        if (auto error = writeFileSafely(folder + file.name, bytes, fault))
+    try {
+        std::vector<std::string> names;
+        for (const EngineFile& file : EngineFiles)
+            names.emplace_back(file.name);
+        FileSetWriter files(folder, std::move(names), options);
+        if (auto error = files.begin())
+            return SetError{std::move(*error)};
+        // One file at a time, so only one file's bytes are held at once.
+        for (std::size_t i = 0; i < EngineFiles.size(); ++i) {
+            const EngineFile& file = EngineFiles[i];
+            progress.setLabel(file.label);
+            const std::string bytes = file.build(p, &progress);
+            if (i == 0) // app.cfg
+                progress.setValue(1);
+            if (auto error = files.write(i, bytes))
+                return SetError{std::move(*error)};
+        }
+        if (auto error = files.commit())
             return error;
+    } catch (const std::bad_alloc&) {
+        // Thrown before the renames: the writer has removed what it wrote.
+        return SetError{{folder, "there is not enough memory to generate the data files"}};
     }
     progress.setValue(maximum);
     return std::nullopt;
+}
+
+std::string changedFiles(const SetError& error) {
+    if (error.replaced == 0)
+        return "no data file was changed";
+    const std::string& path = error.error.path;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return "the data files before " + name + " were replaced; " + name +
+           " and the ones after it were not changed";
 }
 
 GenerateOutcome generateData(Project& p, Prompts& prompts) {

@@ -1,7 +1,7 @@
 #pragma once
 // Generation of the eleven engine data files, and the two File menu commands over it.
 
-#include "fileio/safe_file.h"
+#include "fileio/file_set.h"
 #include "model/project_model.h"
 #include "model/prompts.h"
 
@@ -28,11 +28,17 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
 
 // Drops the new objects that were never opened, then writes the eleven files into
 // p.OutputFolder with the progress labels and steps (the caller opens the display with
-// GenDataCaption). Each file is built whole in memory and then written safely, one after the
-// other. Stops at the first file that cannot be written and returns its error; that file keeps
-// its old content, the files before it are complete, the ones after it are not touched. fault
-// goes to every file's safe write, for tests that make a write fail.
-std::optional<FileError> GenData(Project& p, Progress& progress, const FaultHook& fault = {});
+// GenDataCaption). The eleven are one set (file_set.h): each file is built whole in memory and
+// sent to its temporary file, one after the other, and only when all are written and synced do
+// they replace the old ones. A failure before that (the folder busy with another run, a
+// write-protected target, a full disk, running out of memory, a stop request) leaves every old
+// file as it was; the error says how many were replaced when a rename failed. options goes to
+// the set's writer.
+std::optional<SetError> GenData(Project& p, Progress& progress, const WriteOptions& options = {});
+
+// What a failed generation changed, in words to follow its error: "no data file was changed",
+// or which were replaced.
+std::string changedFiles(const SetError& error);
 
 // What a generation command changed that the main window must mirror. Like every menu item,
 // mnuGenData is only ever enabled, never disabled again.

@@ -1,10 +1,10 @@
 #include "project_commands.h"
 
-#include "fileio/safe_file.h"
 #include "model/object_lists.h"
 #include "project_reader.h"
 #include "project_writer.h"
 
+#include <new>
 #include <utility>
 
 namespace mirelle {
@@ -178,9 +178,11 @@ WindowUpdate openProject(Project& p, Prompts& prompts) {
     return update;
 }
 
-WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& path) {
+namespace {
+
+WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& path) {
     WindowUpdate update;
-    const ReadFileResult file = readWholeFile(path);
+    const ReadFileResult file = readProjectFile(path);
     if (file.error) {
         reportLoadError(prompts, "Could not load data - " + file.error->message());
         return update;
@@ -233,6 +235,21 @@ WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& pa
     showOtherProject(update);
     update.rootFolderChanged = true;
     return update;
+}
+
+} // namespace
+
+WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& path) {
+    try {
+        return loadProjectFile(p, prompts, path);
+    } catch (const std::bad_alloc&) {
+        // Everything read is dropped on the way out, the progress window with it; the open
+        // project is only replaced once reading is complete.
+        reportLoadError(prompts, "Could not load data - there is not enough memory to load " +
+                                     fileNameOf(path) + "." +
+                                     (p.ProjectOpen ? "\nThe open project was not changed." : ""));
+        return {};
+    }
 }
 
 } // namespace mirelle

@@ -2,6 +2,8 @@
 
 #include "model/number_form.h"
 
+#include <cstdio>
+
 namespace mirelle {
 
 std::string_view sectionWord(Category c) {
@@ -61,11 +63,26 @@ std::string sectionLabel(std::string_view verb, Category c) {
 }
 
 std::string shownText(std::string_view bytes) {
-    constexpr std::size_t Shown = 40;
+    constexpr std::size_t Width = 40; // characters between the quotes
     std::string s = "\"";
-    for (const char ch : bytes.substr(0, Shown))
-        s += static_cast<unsigned char>(ch) < 0x20 ? '?' : ch;
-    s += bytes.size() > Shown ? "...\"" : "\"";
+    std::size_t width = 0;
+    std::size_t i = 0;
+    for (; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const bool printable = c >= 0x20 && c < 0x7F;
+        const std::size_t w = printable ? 1 : 4;
+        if (width + w > Width)
+            break;
+        if (printable) {
+            s += static_cast<char>(c);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            s += escaped;
+        }
+        width += w;
+    }
+    s += i < bytes.size() ? "...\"" : "\"";
     return s;
 }
 

@@ -18,8 +18,9 @@ std::string_view recordNoun(Category c);
 // "Saving " or "Loading " + the section word + " Data...".
 std::string sectionLabel(std::string_view verb, Category c);
 
-// Any stored text as one short quoted line for a message: control bytes become "?" and a long
-// text is cut after 40 bytes.
+// Any stored text as one short quoted line for a message, safe for a terminal and a message
+// box: a byte that is not printable ASCII is written as \xHH (a backslash stands as it is, so
+// that Windows paths stay readable), and what does not fit in 40 characters becomes "...".
 std::string shownText(std::string_view bytes);
 
 // A place in the file for messages, built on the stack as reading or writing goes deeper and

@@ -501,4 +501,8 @@ ReadResult readProject(std::string_view bytes, Project& into, Progress* progress
     return {};
 }
 
+ReadFileResult readProjectFile(const std::string& path) {
+    return readWholeFile(path, MaxProjectFileBytes);
+}
+
 } // namespace mirelle

@@ -1,9 +1,11 @@
 #pragma once
 // Reads a .dvb project file into a project.
 
+#include "fileio/read_file.h"
 #include "model/project_model.h"
 #include "model/prompts.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +36,14 @@ struct ReadResult {
 // anything but blank lines follows the last custom filter. Taken as they come: CR LF, LF or CR
 // line ends, blanks before a field or after a number, a missing line end at the very end.
 ReadResult readProject(std::string_view bytes, Project& into, Progress* progress = nullptr);
+
+// Far above the largest project file the editor writes (a project at every capacity with long
+// texts stays well below 100 MB), and low enough that something that is no project is refused
+// before it fills the memory.
+inline constexpr std::uint64_t MaxProjectFileBytes = std::uint64_t{1} << 30;
+
+// The bytes of a project file, refused at once unless it is a regular file of at most
+// MaxProjectFileBytes.
+ReadFileResult readProjectFile(const std::string& path);
 
 } // namespace mirelle

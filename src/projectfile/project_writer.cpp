@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <new>
 
 namespace mirelle {
 
@@ -413,11 +414,15 @@ SerializeResult serializeProject(const Project& p, Progress* progress) {
 }
 
 std::optional<FileError> writeProjectFile(const Project& p, const std::string& path,
-                                          Progress* progress, const FaultHook& fault) {
-    SerializeResult s = serializeProject(p, progress);
-    if (s.error)
-        return FileError{path, *s.error};
-    return writeFileSafely(path, s.bytes, fault);
+                                          Progress* progress, const WriteOptions& options) {
+    try {
+        SerializeResult s = serializeProject(p, progress);
+        if (s.error)
+            return FileError{path, *s.error};
+        return writeFileSafely(path, s.bytes, options);
+    } catch (const std::bad_alloc&) {
+        return FileError{path, "there is not enough memory to save it"};
+    }
 }
 
 } // namespace mirelle

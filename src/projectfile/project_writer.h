@@ -20,9 +20,10 @@ struct SerializeResult {
 // step per record. Never produces a file that would read back differently.
 SerializeResult serializeProject(const Project& p, Progress* progress = nullptr);
 
-// Serialises and writes safely to path; the old file stays intact on any failure.
+// Serialises and writes safely to path; the old file stays intact on any failure, running out
+// of memory included.
 std::optional<FileError> writeProjectFile(const Project& p, const std::string& path,
                                           Progress* progress = nullptr,
-                                          const FaultHook& fault = {});
+                                          const WriteOptions& options = {});
 
 } // namespace mirelle

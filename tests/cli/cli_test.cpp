@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -78,7 +79,9 @@ TEST(Cli, HelpAndVersion) {
     for (const char* flag : {"--help", "-h"}) {
         const CliRun help = runCli(dir, {flag});
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_EQ(help.out.rfind("Usage: mirelle-cli generate PROJECT.dvb OUTDIR\n", 0), 0u)
+        EXPECT_EQ(
+            help.out.rfind("Usage: mirelle-cli [--wait SECONDS] generate PROJECT.dvb OUTDIR\n", 0),
+            0u)
             << help.out;
         EXPECT_EQ(help.err, "");
     }
@@ -100,13 +103,16 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
     writeBytes(dir.file("empty.dvb"), "");
     writeBytes(dir.file("game.dvb"), gameProject(""));
     writeBytes(dir.file("plainfile"), "x");
+    ASSERT_EQ(::mkfifo(dir.file("pipe.dvb").c_str(), 0600), 0); // with no writer, ever
 
     const FailureCase cases[] = {
         {"damaged file", {"generate", "@/damaged.dvb", "@/out"}, 1, "damaged.dvb"},
         {"a count that is no number", {"generate", "@/letters.dvb", "@/out"}, 1, "letters.dvb"},
         {"empty file", {"generate", "@/empty.dvb", "@/out"}, 1, "empty"},
         {"missing file", {"generate", "@/none.dvb", "@/out"}, 1, "No such file"},
-        {"project is a folder", {"generate", "@", "@/out"}, 1, "directory"},
+        {"project is a folder", {"generate", "@", "@/out"}, 1, "it is a folder"},
+        {"project is a named pipe", {"generate", "@/pipe.dvb", "@/out"}, 1, "a named pipe"},
+        {"project is a device", {"generate", "/dev/zero", "@/out"}, 1, "a character device"},
         {"OUTDIR cannot be created",
          {"generate", "@/game.dvb", "@/plainfile/out"},
          1,
@@ -118,6 +124,9 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
         {"unknown command", {"build", "@/game.dvb", "@/out"}, 2, "build"},
         {"missing OUTDIR", {"generate", "@/game.dvb"}, 2, "output folder"},
         {"one operand too many", {"generate", "@/game.dvb", "@/out", "@/more"}, 2, "generate"},
+        {"--wait without seconds", {"--wait"}, 2, "--wait needs"},
+        {"--wait not a number", {"--wait", "soon", "generate", "@/game.dvb", "@/out"}, 2, "soon"},
+        {"--wait too long", {"--wait=3601", "generate", "@/game.dvb", "@/out"}, 2, "3601"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,7 +136,8 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
                 a = dir.path().string() + a.substr(1);
             args.push_back(a);
         }
-        const CliRun r = runCli(dir, args);
+        // A read that blocks or never ends is cut short by timeout (exit 124).
+        const CliRun r = runCli(dir, args, "", "timeout 20 ");
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.out, "");
         ASSERT_FALSE(r.err.empty());
@@ -139,23 +149,18 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
     EXPECT_EQ(readBytes(dir.file("plainfile")), "x");
 }
 
-TEST(Cli, AWriteFailureStopsWithTheFileNamedAndNoPartialFile) {
+TEST(Cli, AFileThatCannotBeReplacedStopsTheRunBeforeAnythingIsWritten) {
     TempFolder dir;
     writeBytes(dir.file("game.dvb"), gameProject(""));
     const std::string outdir = dir.file("out");
     fs::create_directories(outdir + "/sprite.dat"); // a folder cannot be replaced by a file
     const CliRun r = runCli(dir, {"generate", dir.file("game.dvb"), outdir});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find(outdir + "/sprite.dat: "), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err, "mirelle-cli: cannot write " + outdir +
+                         "/sprite.dat: Is a directory; no data file was changed\n");
     EXPECT_TRUE(fs::is_directory(outdir + "/sprite.dat"));
-    EXPECT_FALSE(fs::exists(outdir + "/scene.dat"));
-    // app.cfg to sfx.dat are complete, and no temporary file is left behind.
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(outdir))
-        names.insert(e.path().filename().string());
-    EXPECT_EQ(names.size(), 9u);
-    EXPECT_EQ(readBytes(outdir + "/sfx.dat"), fixture("expected/sfx.dat"));
+    // Nothing else was written, and no temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(outdir), fs::directory_iterator{}), 1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace mirelle {
 namespace {
@@ -37,22 +38,25 @@ TEST(ProjectFileFault, EveryStageLeavesTheOldFile) {
         int chunk;
         int err;
     };
-    for (const Case& c : {Case{WriteStage::Open, 0, EACCES}, Case{WriteStage::Write, 0, ENOSPC},
-                          Case{WriteStage::Write, 1, EIO}, Case{WriteStage::Write, 3, EFBIG},
-                          Case{WriteStage::Sync, 0, EIO}, Case{WriteStage::Rename, 0, EBUSY}}) {
+    for (const Case& c : {Case{WriteStage::Lock, 0, EIO}, Case{WriteStage::Unnamed, 0, EACCES},
+                          Case{WriteStage::Write, 0, ENOSPC}, Case{WriteStage::Write, 1, EIO},
+                          Case{WriteStage::Write, 3, EFBIG}, Case{WriteStage::Chmod, 0, EPERM},
+                          Case{WriteStage::Sync, 0, EIO}, Case{WriteStage::Link, 0, ENOSPC},
+                          Case{WriteStage::Rename, 0, EBUSY}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.stage)) + "/" + std::to_string(c.chunk));
         TempFolder dir;
         const std::string path = dir.file("game.dvb");
         writeBytes(path, OldFile);
-        const FaultHook fault = [&](WriteStage s, int chunk) {
-            return s == c.stage && chunk == c.chunk ? c.err : 0;
+        WriteOptions fault;
+        fault.fault = [&](const WriteStep& s) {
+            return s.stage == c.stage && s.n == c.chunk ? c.err : 0;
         };
 
         const auto error = writeProjectFile(p, path, nullptr, fault);
 
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->path, path);
-        EXPECT_EQ(error->reason, std::strerror(c.err));
+        EXPECT_NE(error->reason.find(std::strerror(c.err)), std::string::npos) << error->reason;
         EXPECT_EQ(readBytes(path), OldFile);
         EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
     }
@@ -126,6 +130,39 @@ TEST(ProjectFileFault, SaveAsThatFailsKeepsTheFileTheProjectHad) {
     EXPECT_EQ(projectDifferences(before, f.p), std::vector<std::string>{});
     EXPECT_EQ(readBytes(previous), OldFile);
     EXPECT_EQ(f.dir.names(), std::set<std::string>{"game.dvb"});
+}
+
+TEST(ProjectFileFault, SaveOverAWriteProtectedFileSaysSoAndKeepsIt) {
+    SaveFixture f;
+    f.p.ProjectPath = f.dir.file("game.dvb");
+    writeBytes(f.p.ProjectPath, OldFile);
+    ASSERT_EQ(::chmod(f.p.ProjectPath.c_str(), 0444), 0);
+
+    const WindowUpdate update = saveCommand(f.p, f.prompts);
+
+    EXPECT_TRUE(update.saveFailed);
+    EXPECT_EQ(f.lastMessage().title, "Save Error");
+    EXPECT_EQ(f.lastMessage().text, "Could not save the project to " + f.p.ProjectPath +
+                                        ": the file is read-only (mode 0444)\nThe file on disk "
+                                        "was not changed.");
+    EXPECT_EQ(readBytes(f.p.ProjectPath), OldFile);
+    EXPECT_EQ(f.dir.names(), std::set<std::string>{"game.dvb"});
+}
+
+// Open reads only a regular file: a pipe without a writer is refused at once, not waited on.
+TEST(ProjectFileFault, OpeningAPipeIsRefusedAtOnceAndKeepsTheProject) {
+    SaveFixture f;
+    const std::string pipe = f.dir.file("game.dvb");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Project before = f.p;
+
+    const WindowUpdate update = openProjectFile(f.p, f.prompts, pipe);
+
+    EXPECT_FALSE(update.captionChanged);
+    EXPECT_EQ(f.lastMessage().title, "Load Error");
+    EXPECT_EQ(f.lastMessage().text,
+              "Could not load data - " + pipe + ": it is a named pipe, not a regular file");
+    EXPECT_EQ(projectDifferences(before, f.p), std::vector<std::string>{});
 }
 
 } // namespace

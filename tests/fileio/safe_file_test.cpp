@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace mirelle {
 namespace {
@@ -20,28 +22,53 @@ using testsupport::writeBytes;
 
 const std::string OldBytes = "old content\r\n";
 
-// More than two of the writer's 1 MiB chunks, so that a failure can hit the middle one.
+// More than two of the writer's 1 MiB pieces, so that a failure can hit the middle one.
 std::string bigBytes() {
-    std::string s(2 * (1 << 20) + 12345, '\0');
-    for (std::size_t i = 0; i < s.size(); ++i)
-        s[i] = static_cast<char>('a' + i % 26);
-    return s;
+    return testsupport::letterBytes(2 * (1 << 20) + 12345);
 }
 
 struct FaultCase {
-    const char* name;
+    std::string name;
     WriteStage stage;
-    int chunk; // for Write: which chunk fails
+    int n; // for Write: which piece fails
     int err;
+    bool named = false; // as on a file system without unnamed temporary files
 };
 
-class SafeFileFault : public ::testing::TestWithParam<FaultCase> {};
-
-FaultHook failAt(const FaultCase& c) {
-    return [c](WriteStage stage, int chunk) {
-        return stage == c.stage && (stage != WriteStage::Write || chunk == c.chunk) ? c.err : 0;
+// Every step, with unnamed temporary files and with named ones where the step is one of theirs.
+std::vector<FaultCase> everyStep() {
+    const FaultCase steps[] = {
+        {"Lock", WriteStage::Lock, 0, EIO},         {"Unnamed", WriteStage::Unnamed, 0, EACCES},
+        {"Named", WriteStage::Open, 0, EACCES},     {"FirstWrite", WriteStage::Write, 0, ENOSPC},
+        {"MiddleWrite", WriteStage::Write, 1, EIO}, {"LastWrite", WriteStage::Write, 2, EDQUOT},
+        {"Chmod", WriteStage::Chmod, 0, EPERM},     {"Sync", WriteStage::Sync, 0, EIO},
+        {"Link", WriteStage::Link, 0, EMLINK},      {"Rename", WriteStage::Rename, 0, EXDEV},
     };
+    std::vector<FaultCase> cases;
+    for (const bool named : {false, true})
+        for (FaultCase c : steps) {
+            const bool onlyUnnamed = c.stage == WriteStage::Unnamed || c.stage == WriteStage::Link;
+            if ((named && onlyUnnamed) || (!named && c.stage == WriteStage::Open))
+                continue;
+            c.named = named;
+            c.name += named ? "_Named" : "";
+            cases.push_back(c);
+        }
+    return cases;
 }
+
+class SafeFileFault : public ::testing::TestWithParam<FaultCase> {
+protected:
+    static WriteOptions failing(const FaultCase& c) {
+        WriteOptions o;
+        o.fault = [c](const WriteStep& step) {
+            if (c.named && step.stage == WriteStage::Unnamed)
+                return EOPNOTSUPP;
+            return step.stage == c.stage && step.n == c.n ? c.err : 0;
+        };
+        return o;
+    }
+};
 
 TEST_P(SafeFileFault, OldFileStaysAndNothingIsLeftBehind) {
     const FaultCase& c = GetParam();
@@ -49,11 +76,11 @@ TEST_P(SafeFileFault, OldFileStaysAndNothingIsLeftBehind) {
     const std::string target = dir.file("game.dvb");
     writeBytes(target, OldBytes);
 
-    const auto error = writeFileSafely(target, bigBytes(), failAt(c));
+    const auto error = writeFileSafely(target, bigBytes(), failing(c));
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path, target);
-    EXPECT_EQ(error->reason, std::strerror(c.err));
+    EXPECT_NE(error->reason.find(std::strerror(c.err)), std::string::npos) << error->reason;
     EXPECT_NE(error->message().find(target), std::string::npos);
     EXPECT_EQ(readBytes(target), OldBytes);
     EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
@@ -64,28 +91,53 @@ TEST_P(SafeFileFault, NoFileAppearsWhereNoneWas) {
     TempFolder dir;
     const std::string target = dir.file("button.dat");
 
-    const auto error = writeFileSafely(target, "0\r\n", failAt(c));
+    const auto error = writeFileSafely(target, "0\r\n", failing(c));
 
-    if (c.stage == WriteStage::Write) {
-        // Three bytes are one chunk: only a failure of the first one can strike.
-        if (c.chunk != 0) {
-            EXPECT_FALSE(error.has_value());
-            return;
-        }
+    // Three bytes are one piece: only a failure of the first one can strike.
+    if (c.stage == WriteStage::Write && c.n != 0) {
+        EXPECT_FALSE(error.has_value());
+        return;
     }
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path, target);
     EXPECT_TRUE(dir.names().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, SafeFileFault,
-                         ::testing::Values(FaultCase{"Open", WriteStage::Open, 0, EACCES},
-                                           FaultCase{"FirstWrite", WriteStage::Write, 0, ENOSPC},
-                                           FaultCase{"MiddleWrite", WriteStage::Write, 1, EIO},
-                                           FaultCase{"LastWrite", WriteStage::Write, 2, EDQUOT},
-                                           FaultCase{"Sync", WriteStage::Sync, 0, EIO},
-                                           FaultCase{"Rename", WriteStage::Rename, 0, EXDEV}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryStep, SafeFileFault, ::testing::ValuesIn(everyStep()),
+                         [](const auto& info) { return info.param.name; });
+
+// While the bytes are written, an unnamed temporary file shows nowhere (a crash leaves
+// nothing); a named one is the target's name with a dot before and a mark after.
+TEST(SafeFile, TheTemporaryFileHasNoNameUnlessItMust) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        TempFolder dir;
+        const std::string target = dir.file("game.dvb");
+        writeBytes(target, OldBytes);
+        std::set<std::string> whileWriting;
+        WriteOptions o;
+        o.fault = [&](const WriteStep& step) {
+            if (named && step.stage == WriteStage::Unnamed)
+                return EOPNOTSUPP;
+            if (step.stage == WriteStage::Sync)
+                whileWriting = dir.names();
+            return 0;
+        };
+
+        ASSERT_FALSE(writeFileSafely(target, "new\r\n", o).has_value());
+
+        EXPECT_EQ(readBytes(target), "new\r\n");
+        EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
+        if (!named) {
+            EXPECT_EQ(whileWriting, std::set<std::string>{"game.dvb"});
+            continue;
+        }
+        ASSERT_EQ(whileWriting.size(), 2u);
+        const std::string temp = *whileWriting.begin(); // '.' sorts before 'g'
+        EXPECT_EQ(temp.substr(0, 18), ".game.dvb.mirelle-") << temp;
+        EXPECT_EQ(temp.size(), 24u) << temp;
+    }
+}
 
 TEST(SafeFile, ReplacesTheWholeContentAndKeepsPermissions) {
     TempFolder dir;
@@ -181,25 +233,65 @@ TEST(SafeFile, RealFailuresNameTheFileAndLeaveEverythingAsItWas) {
     EXPECT_EQ(dir.names(), (std::set<std::string>{"plain", "folder"}));
 }
 
-TEST(SafeFile, ReadingReportsTheFileAndTheReason) {
+// A file the user could not write in place is not replaced behind its owner's back, root
+// included: a file nobody may write is write-protected.
+TEST(SafeFile, AReadOnlyFileIsRefusedAndKept) {
     TempFolder dir;
-    writeBytes(dir.file("a.dvb"), "x\r\n");
-    EXPECT_EQ(readWholeFile(dir.file("a.dvb")).bytes, "x\r\n");
-    EXPECT_FALSE(readWholeFile(dir.file("a.dvb")).error.has_value());
+    const std::string target = dir.file("game.dvb");
+    writeBytes(target, OldBytes);
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
 
-    const std::pair<std::string, int> cases[] = {
-        {dir.file("none.dvb"), ENOENT},
-        {dir.path().string(), EISDIR},
-        {dir.file("a.dvb/x"), ENOTDIR},
-    };
-    for (const auto& [path, err] : cases) {
-        SCOPED_TRACE(path);
-        const auto r = readWholeFile(path);
-        ASSERT_TRUE(r.error.has_value());
-        EXPECT_EQ(r.error->path, path);
-        EXPECT_EQ(r.error->reason, std::strerror(err));
-        EXPECT_TRUE(r.bytes.empty());
+    const auto error = writeFileSafely(target, "new\r\n");
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->path, target);
+    EXPECT_EQ(error->reason, "the file is read-only (mode 0444)");
+    EXPECT_EQ(readBytes(target), OldBytes);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
+}
+
+// Another user, in a folder anyone may write into, meets root's 0644 file: before, the file
+// was replaced and became that user's.
+TEST(SafeFile, AnotherUsersFileIsNotTakenOver) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string target = dir.file("game.dvb");
+    writeBytes(target, OldBytes);
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+
+    // The other user runs in a child, so that this process stays root.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string said = "could not become another user";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            const auto error = writeFileSafely(target, "new\r\n");
+            said = error ? error->reason : "written";
+        }
+        const ssize_t ignored = ::write(pipeFds[1], said.data(), said.size());
+        (void)ignored;
+        ::_exit(0);
     }
+    ::close(pipeFds[1]);
+    std::string said;
+    char buf[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    EXPECT_EQ(said, "the file belongs to root and you may not write it (mode 0644)");
+    EXPECT_EQ(readBytes(target), OldBytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include "support/temp_folder.h"
 #include "support/watching_prompts.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace mirelle {
 namespace {
@@ -181,12 +184,12 @@ TEST(GenData, AFolderThatCannotBeWrittenIsReportedAfterTheBarCloses) {
     const auto& msg = prompts.script.asked.back();
     EXPECT_EQ(msg.kind, "message");
     EXPECT_EQ(msg.icon, MessageIcon::Critical);
-    EXPECT_NE(msg.text.find(dir.file("missing/app.cfg")), std::string::npos) << msg.text;
-    EXPECT_NE(msg.text.find("No such file or directory"), std::string::npos) << msg.text;
+    EXPECT_EQ(msg.text, "Could not write " + dir.file("missing") +
+                            "/: No such file or directory\nNo data file was changed.");
     EXPECT_TRUE(dir.names().empty());
 }
 
-TEST(GenData, AFailureStopsTheRunAndLeavesTheFileAsItWas) {
+TEST(GenData, AFileThatCannotBeReplacedStopsTheRunBeforeAnythingIsWritten) {
     TempFolder dir;
     Project p = threeButtons();
     p.OutputFolder = dir.path().string() + "/";
@@ -196,13 +199,32 @@ TEST(GenData, AFailureStopsTheRunAndLeavesTheFileAsItWas) {
     SilentProgress progress;
     const auto error = GenData(p, progress);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->path, dir.file("sprite.dat"));
-    EXPECT_FALSE(error->reason.empty());
+    EXPECT_EQ(error->error.path, dir.file("sprite.dat"));
+    EXPECT_EQ(error->error.reason, std::strerror(EISDIR));
     EXPECT_TRUE(fs::is_directory(dir.file("sprite.dat")));
     EXPECT_EQ(readBytes(dir.file("scene.dat")), "old scene");
-    EXPECT_FALSE(fs::exists(dir.file("log.cfg")));
-    EXPECT_EQ(readBytes(dir.file("sfx.dat")), golden("empty_list.dat"));
-    EXPECT_EQ(dir.names().size(), 10u); // app.cfg to sfx.dat, sprite.dat, scene.dat
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"sprite.dat", "scene.dat"}));
+}
+
+TEST(GenData, AWriteProtectedFileIsNamedInTheMessageAndNothingChanges) {
+    TempFolder dir;
+    testsupport::writeBytes(dir.file("log.cfg"), "old log");
+    ASSERT_EQ(::chmod(dir.file("log.cfg").c_str(), 0444), 0);
+    Project p = threeButtons();
+    p.OutputFolder = dir.path().string() + "/";
+    WatchingPrompts prompts;
+    prompts.script.yesNo = {true};
+
+    const GenerateOutcome out = generateData(p, prompts);
+
+    EXPECT_TRUE(out.failed);
+    EXPECT_EQ(prompts.progressOpenAtMessage, std::vector<int>{0});
+    const auto& msg = prompts.script.asked.back();
+    EXPECT_EQ(msg.title, "Generate Data Error");
+    EXPECT_EQ(msg.text, "Could not write " + dir.file("log.cfg") +
+                            ": the file is read-only (mode 0444)\nNo data file was changed.");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"log.cfg"});
+    EXPECT_EQ(readBytes(dir.file("log.cfg")), "old log");
 }
 
 } // namespace

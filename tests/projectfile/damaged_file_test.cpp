@@ -3,6 +3,7 @@
 
 #include "dvb_fixtures.h"
 #include "model/object_lists.h"
+#include "projectfile/project_format.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 
@@ -99,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Counts that are no count or beyond the list limit.
         DamagedCase{"CountNotANumber", withLine(3, "two"),
                     "line 3: expected a count for the number of button records, found \"two\""},
+        DamagedCase{"BinaryCount", withLine(3, std::string("t\x1B[2Jw\0o\xC3\xA9", 10)),
+                    "line 3: expected a count for the number of button records, found "
+                    "\"t\\x1B[2Jw\\x00o\\xC3\\xA9\""},
         DamagedCase{"CountOverCapacity", withLine(4, "26"),
                     "line 4: expected a count from 0 to 25 for the number of cursor records, "
                     "found \"26\""},
@@ -144,6 +148,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 56: expected the end of the file after the last custom filter, found "
                     "\"junk\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string repeated(const std::string& s, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += s;
+    return out;
+}
+
+// A quoted field in a message is safe for a terminal and a message box whatever the file
+// holds, and never longer than 40 characters between its quotes.
+TEST(DamageMessages, QuotedFieldsAreEscapedAndCut) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "\"\""},
+        {"Start Game", "\"Start Game\""},
+        {"C:\\Game\\data", "\"C:\\Game\\data\""}, // a backslash stands as it is
+        {std::string("a\0b", 3), "\"a\\x00b\""},
+        {"tab\there\r\n", "\"tab\\x09here\\x0D\\x0A\""},
+        {"\x7F\x80\xFF", "\"\\x7F\\x80\\xFF\""},
+        {"caf\xE9", "\"caf\\xE9\""},          // Latin-1
+        {"caf\xC3\xA9", "\"caf\\xC3\\xA9\""}, // UTF-8
+        {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
+        {std::string(41, 'x'), "\"" + std::string(40, 'x') + "...\""},
+        // An escape that would not fit whole is left out with what follows.
+        {std::string(38, 'x') + "\x01y", "\"" + std::string(38, 'x') + "...\""},
+        {std::string(100, '\0'), "\"" + repeated("\\x00", 10) + "...\""},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(shownText(bytes), shown);
+    }
+}
 
 TEST(ProjectFile, ZeroLengthIsEmptyNotDamaged) {
     Project p;

@@ -2,7 +2,7 @@
 // progress both directions report.
 
 #include "dvb_fixtures.h"
-#include "fileio/safe_file.h"
+#include "fileio/read_file.h"
 #include "model/scripted_prompts.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"

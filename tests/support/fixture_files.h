@@ -1,7 +1,7 @@
 #pragma once
 // The bytes of a file below tests/fixtures; a missing or unreadable one fails the test.
 
-#include "fileio/safe_file.h"
+#include "fileio/read_file.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -54,4 +54,13 @@ inline std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// size bytes of "abc...z" over and over: large enough, a file that spans several of the safe
+// writer's 1 MiB pieces.
+inline std::string letterBytes(std::size_t size) {
+    std::string s(size, '\0');
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<char>('a' + i % 26);
+    return s;
+}
+
 } // namespace mirelle::testsupport

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
 
 using namespace mirelle;
 using testsupport::projectDifferences;
@@ -113,6 +115,43 @@ TEST_F(RobustSave, AFailedSaveAsKeepsTheFileTheProjectHad) {
     expectSaveErrorNaming(elsewhere);
     EXPECT_EQ(window.project().ProjectPath, target);
     EXPECT_EQ(projectDifferences(before, window.project()), std::vector<std::string>{});
+}
+
+// A write-protected file is never replaced: Save and Generate Data say which file and why.
+TEST(RobustWrite, WriteProtectedFilesAreNamedInTheSaveAndGenerateMessages) {
+    testsupport::TempFolder dir;
+    const std::string target = dir.file("game.dvb");
+    writeBytes(target, serializeProject(testsupport::RandomProject(22).make()).bytes);
+    ScriptedPrompts prompts;
+    MainWindow window{prompts};
+    window.show();
+    window.openProjectFile(target);
+    ASSERT_TRUE(window.project().ProjectOpen);
+    const std::string original = readBytes(target);
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+
+    prompts.yesNo = {true};
+    window.findChild<QAction*>("mnuSave")->trigger();
+    ASSERT_EQ(prompts.asked.back().title, "Save Error");
+    EXPECT_NE(prompts.asked.back().text.find(target + ": the file is read-only (mode 0444)"),
+              std::string::npos)
+        << prompts.asked.back().text;
+    EXPECT_TRUE(readBytes(target) == original);
+
+    std::filesystem::create_directory(dir.file("data"));
+    writeBytes(dir.file("data/sprite.dat"), "old");
+    ASSERT_EQ(::chmod(dir.file("data/sprite.dat").c_str(), 0444), 0);
+    prompts.yesNo = {true};
+    prompts.files = {dir.file("data/[no filename needed]")};
+    window.findChild<QAction*>("mnuGenDataAs")->trigger();
+    ASSERT_EQ(prompts.asked.back().title, "Generate Data Error");
+    EXPECT_EQ(prompts.asked.back().text, "Could not write " + dir.file("data/sprite.dat") +
+                                             ": the file is read-only (mode 0444)\nNo data file "
+                                             "was changed.");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("data")),
+                            std::filesystem::directory_iterator()),
+              1); // sprite.dat alone: nothing written, nothing left
+    EXPECT_EQ(prompts.openProgressWindows, 0);
 }
 
 } // namespace

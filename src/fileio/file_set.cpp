@@ -1,0 +1,401 @@
+#include "file_set.h"
+
+#include "folder_lock.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <set>
+#include <unistd.h>
+#include <utility>
+
+namespace mirelle {
+
+namespace {
+
+constexpr std::size_t ChunkSize = 1 << 20;
+constexpr std::size_t MaxTempStem = 200; // NAME_MAX is 255 on the usual file systems
+constexpr std::string_view TempMark = ".mirelle-";
+constexpr std::string_view RandomChars =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"; // as mkstemp's
+constexpr std::size_t RandomLength = 6;
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    return folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
+// The folder part with its trailing separator, and the name part.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const auto cut = path.find_last_of('/');
+    if (cut == std::string::npos)
+        return {"./", path};
+    return {path.substr(0, cut + 1), path.substr(cut + 1)};
+}
+
+// The temporary files of a target are named after it, with a dot before and a mark and six
+// random characters after; a long name is cut so that they still fit where the target fits.
+std::string tempStem(const std::string& targetName) {
+    return '.' + targetName.substr(0, MaxTempStem) + std::string(TempMark);
+}
+
+bool isTempOf(std::string_view entry, std::string_view stem) {
+    return entry.size() == stem.size() + RandomLength && entry.starts_with(stem) &&
+           std::all_of(entry.end() - RandomLength, entry.end(),
+                       [](char c) { return RandomChars.find(c) != std::string_view::npos; });
+}
+
+std::string modeText(mode_t mode) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04o", static_cast<unsigned>(mode & 07777));
+    return buf;
+}
+
+std::string ownerName(uid_t uid) {
+    struct passwd pw {};
+    struct passwd* found = nullptr;
+    char buf[1024];
+    if (::getpwuid_r(uid, &pw, buf, sizeof buf, &found) == 0 && found != nullptr)
+        return found->pw_name;
+    return "user " + std::to_string(uid);
+}
+
+// Why the user may not replace an existing file, if so: only a file they could write in place
+// is theirs to replace. Root may write anything, but a file nobody may write is still
+// write-protected, as rm and editors treat it.
+std::optional<std::string> writeProtection(const std::string& target, const struct stat& st) {
+    const uid_t me = ::geteuid();
+    const bool writable =
+        me == 0 ? (st.st_mode & 0222) != 0
+                : ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+    if (writable)
+        return std::nullopt;
+    const std::string mode = " (mode " + modeText(st.st_mode) + ")";
+    if (me != 0 && st.st_uid != me)
+        return "the file belongs to " + ownerName(st.st_uid) + " and you may not write it" + mode;
+    return "the file is read-only" + mode;
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+FileError interrupted(const std::string& path) {
+    return {path, "interrupted"};
+}
+
+std::string busyReason(std::chrono::milliseconds wait) {
+    const auto ms = wait.count();
+    const std::string waited =
+        ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+    return "another run of Mirelle is writing into this folder (waited " + waited +
+           " for it to finish)";
+}
+
+} // namespace
+
+std::optional<FileError> FileSink::write(std::string_view bytes) {
+    return set_->write(file_, bytes);
+}
+
+FileSetWriter::FileSetWriter(std::string folder, std::vector<std::string> names,
+                             WriteOptions options)
+    : folder_(folder.empty() ? std::string(".") : std::move(folder))
+    , options_(std::move(options))
+    , random_(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                    ::getpid())) {
+    files_.reserve(names.size());
+    for (std::string& name : names) {
+        Pending f;
+        f.path = joinPath(folder_, name);
+        f.name = std::move(name);
+        files_.push_back(std::move(f));
+    }
+}
+
+FileSetWriter::~FileSetWriter() {
+    for (const Pending& f : files_) {
+        if (f.fd >= 0)
+            ::close(f.fd);
+        if (!f.placed && !f.tempPath.empty())
+            ::unlink(f.tempPath.c_str());
+    }
+    if (dirFd_ >= 0)
+        ::close(dirFd_); // ends the lock
+}
+
+int FileSetWriter::injected(WriteStage stage, const Pending& f, int n) const {
+    return options_.fault ? options_.fault({stage, f.name, n}) : 0;
+}
+
+bool FileSetWriter::stopped() const {
+    return options_.stopRequested && options_.stopRequested();
+}
+
+std::optional<FileError> FileSetWriter::begin() {
+    if (stopped())
+        return interrupted(folder_);
+    dirFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd_ < 0 && errno == EACCES) // a folder one may write into but not list: no lock
+        dirFd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd_ < 0)
+        return FileError{folder_, reasonOf(errno)};
+    const FolderLock lock = lockFolder(dirFd_, options_);
+    switch (lock.outcome) {
+    case LockOutcome::Held:
+        locked_ = true;
+        break;
+    case LockOutcome::Unsupported:
+        break;
+    case LockOutcome::Busy:
+        return FileError{folder_, busyReason(options_.lockWait)};
+    case LockOutcome::Stopped:
+        return interrupted(folder_);
+    case LockOutcome::Failed:
+        return FileError{folder_, reasonOf(lock.err)};
+    }
+    for (Pending& f : files_)
+        if (auto error = check(f))
+            return error;
+    // Naming an unnamed file goes through /proc; without it, named temporary files it is.
+    unnamedWorks_ = ::access("/proc/self/fd", X_OK) == 0;
+    // Only with the lock held is no other run at work on temporary files here.
+    if (locked_)
+        removeStaleTemporaries();
+    return std::nullopt;
+}
+
+std::optional<FileError> FileSetWriter::check(Pending& f) const {
+    f.target = f.path;
+    struct stat st {};
+    if (::lstat(f.path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // A link that points nowhere is replaced itself.
+        if (char* real = ::realpath(f.path.c_str(), nullptr)) {
+            f.target = real;
+            std::free(real);
+        }
+    }
+    std::tie(f.targetFolder, f.targetName) = splitPath(f.target);
+    if (::stat(f.target.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt; // a new file
+        return FileError{f.path, reasonOf(errno)};
+    }
+    if (S_ISDIR(st.st_mode))
+        return FileError{f.path, reasonOf(EISDIR)};
+    if (auto why = writeProtection(f.target, st))
+        return FileError{f.path, *why};
+    f.old = st;
+    return std::nullopt;
+}
+
+void FileSetWriter::removeStaleTemporaries() const {
+    struct stat folder {};
+    if (::fstat(dirFd_, &folder) != 0)
+        return;
+    std::vector<std::string> stems;
+    for (const Pending& f : files_) {
+        struct stat st {};
+        if (::stat(f.targetFolder.c_str(), &st) == 0 && st.st_dev == folder.st_dev &&
+            st.st_ino == folder.st_ino)
+            stems.push_back(tempStem(f.targetName));
+    }
+    // A listing of its own, so that closing it leaves the lock alone.
+    const int listFd = ::openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0)
+        return;
+    DIR* dir = ::fdopendir(listFd);
+    if (dir == nullptr) {
+        ::close(listFd);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view entry = e->d_name;
+        if (std::any_of(stems.begin(), stems.end(),
+                        [&](const std::string& stem) { return isTempOf(entry, stem); }))
+            stale.emplace_back(entry);
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        struct stat st {};
+        if (::fstatat(dirFd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(dirFd_, name.c_str(), 0);
+    }
+}
+
+std::optional<FileError> FileSetWriter::openTemporary(Pending& f) {
+    if (unnamedWorks_) {
+        int err = injected(WriteStage::Unnamed, f);
+        if (err == 0) {
+            const int fd = ::open(f.targetFolder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                f.fd = fd;
+                f.unnamed = true;
+                return std::nullopt;
+            }
+            err = errno;
+        }
+        // Older kernels take O_TMPFILE for a folder to open (EISDIR), and some file systems
+        // do not have unnamed files.
+        if (err != EOPNOTSUPP && err != EISDIR && err != EINVAL)
+            return FileError{f.path, reasonOf(err)};
+    }
+    std::string tmpl = f.targetFolder + tempStem(f.targetName) + "XXXXXX";
+    int err = injected(WriteStage::Open, f);
+    int fd = -1;
+    if (err == 0) {
+        fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+        if (fd < 0)
+            err = errno;
+    }
+    if (err != 0)
+        return FileError{f.path, reasonOf(err)};
+    f.fd = fd;
+    f.tempPath = std::move(tmpl);
+    return std::nullopt;
+}
+
+std::optional<FileError> FileSetWriter::write(std::size_t file, std::string_view bytes) {
+    Pending& f = files_[file];
+    if (f.fd < 0)
+        if (auto error = openTemporary(f))
+            return error;
+    for (std::size_t done = 0; done < bytes.size();) {
+        if (stopped())
+            return interrupted(f.path);
+        if (const int e = injected(WriteStage::Write, f, f.pieces))
+            return FileError{f.path, reasonOf(e)};
+        const std::size_t n = std::min(ChunkSize, bytes.size() - done);
+        const ssize_t w = ::write(f.fd, bytes.data() + done, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileError{f.path, reasonOf(errno)};
+        }
+        done += static_cast<std::size_t>(w);
+        ++f.pieces;
+    }
+    return std::nullopt;
+}
+
+// The old file's permissions and, where allowed, its owner; then the bytes to the disk, so
+// that a crash right after the rename cannot leave an empty file where the old one was.
+std::optional<FileError> FileSetWriter::settle(Pending& f) const {
+    mode_t mode;
+    if (f.old) {
+        mode = f.old->st_mode & 07777;
+        if (::fchown(f.fd, f.old->st_uid, f.old->st_gid) != 0) {
+            // Only root may hand a file to another owner; the group stays where one may.
+            if (::fchown(f.fd, static_cast<uid_t>(-1), f.old->st_gid) != 0) {
+            }
+        }
+    } else {
+        mode = 0666 & ~currentUmask();
+    }
+    int err = injected(WriteStage::Chmod, f);
+    if (err == 0 && ::fchmod(f.fd, mode) != 0)
+        err = errno;
+    if (err != 0)
+        return FileError{f.path, std::string("its permissions (mode ") + modeText(mode) +
+                                     ") cannot be " + (f.old ? "kept" : "set") + ": " +
+                                     reasonOf(err)};
+    err = injected(WriteStage::Sync, f);
+    while (err == 0 && ::fsync(f.fd) != 0)
+        if (errno != EINTR)
+            err = errno;
+    if (err != 0)
+        return FileError{f.path, reasonOf(err)};
+    if (!f.unnamed && ::close(std::exchange(f.fd, -1)) != 0)
+        return FileError{f.path, reasonOf(errno)};
+    return std::nullopt;
+}
+
+std::string FileSetWriter::randomTempPath(const Pending& f) {
+    std::string path = f.targetFolder + tempStem(f.targetName);
+    for (std::size_t i = 0; i < RandomLength; ++i)
+        path += RandomChars[random_() % RandomChars.size()];
+    return path;
+}
+
+// An unnamed file gets a temporary name beside its target, to be renamed over it: a link
+// cannot replace an existing name.
+std::optional<FileError> FileSetWriter::name(Pending& f) {
+    if (!f.unnamed)
+        return std::nullopt;
+    int err = injected(WriteStage::Link, f);
+    if (err == 0) {
+        const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
+        do {
+            std::string candidate = randomTempPath(f);
+            err = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(),
+                           AT_SYMLINK_FOLLOW) == 0
+                      ? 0
+                      : errno;
+            if (err == 0)
+                f.tempPath = std::move(candidate);
+        } while (err == EEXIST);
+    }
+    const int closed = ::close(std::exchange(f.fd, -1)) == 0 ? 0 : errno;
+    if (err == 0)
+        err = closed;
+    if (err != 0)
+        return FileError{f.path, reasonOf(err)};
+    return std::nullopt;
+}
+
+void FileSetWriter::syncFolders() const {
+    std::set<std::string> folders;
+    for (const Pending& f : files_)
+        folders.insert(f.targetFolder);
+    // The files are complete under their names already: a folder that cannot be synced is
+    // no reason to report a failure.
+    for (const std::string& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
+
+std::optional<SetError> FileSetWriter::commit() {
+    for (Pending& f : files_)
+        if (f.fd < 0 && f.tempPath.empty())
+            if (auto error = openTemporary(f))
+                return SetError{std::move(*error)};
+    for (Pending& f : files_) {
+        if (stopped())
+            return SetError{interrupted(f.path)};
+        if (auto error = settle(f))
+            return SetError{std::move(*error)};
+    }
+    for (Pending& f : files_) {
+        if (stopped())
+            return SetError{interrupted(f.path)};
+        if (auto error = name(f))
+            return SetError{std::move(*error)};
+    }
+    if (stopped())
+        return SetError{interrupted(folder_)};
+    // From the first rename on, the old set changes: the renames run to the end.
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        Pending& f = files_[i];
+        int err = injected(WriteStage::Rename, f);
+        if (err == 0 && ::rename(f.tempPath.c_str(), f.target.c_str()) != 0)
+            err = errno;
+        if (err != 0)
+            return SetError{{f.path, reasonOf(err)}, i};
+        f.placed = true;
+    }
+    syncFolders();
+    return std::nullopt;
+}
+
+} // namespace mirelle

@@ -1,0 +1,117 @@
+// Killed at any moment of a write, the target is the old file or the new one, and the next
+// write leaves no temporary file behind; asked to stop, a write removes what it wrote itself.
+// The child kills itself at the step under test, so that where it dies never depends on timing.
+#include "fileio/safe_file.h"
+#include "support/temp_folder.h"
+
+#include <cerrno>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace mirelle {
+namespace {
+
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
+
+const std::string OldBytes = "old content\r\n";
+
+// Three of the writer's pieces.
+std::string largeBytes() {
+    return testsupport::letterBytes(2 * (1 << 20) + 4321);
+}
+
+struct Point {
+    const char* name;
+    WriteStage stage;
+    int n;
+    bool leavesANamedFile; // with unnamed temporary files
+};
+
+const Point Points[] = {
+    {"FirstPiece", WriteStage::Write, 0, false},      {"MiddlePiece", WriteStage::Write, 1, false},
+    {"BeforeTheSync", WriteStage::Sync, 0, false},    {"BeforeTheLink", WriteStage::Link, 0, false},
+    {"BeforeTheRename", WriteStage::Rename, 0, true},
+};
+
+// Unnamed or (as on a file system without them) named temporary files.
+WriteOptions at(const Point& p, bool named, const std::function<void()>& then) {
+    WriteOptions o;
+    o.fault = [=](const WriteStep& step) {
+        if (named && step.stage == WriteStage::Unnamed)
+            return EOPNOTSUPP;
+        if (step.stage == p.stage && step.n == p.n)
+            then();
+        return 0;
+    };
+    return o;
+}
+
+TEST(Crash, AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp) {
+    const std::string bytes = largeBytes();
+    for (const bool named : {false, true}) {
+        for (const Point& p : Points) {
+            if (named && p.stage == WriteStage::Link)
+                continue; // named files are never linked
+            SCOPED_TRACE(std::string(p.name) + (named ? " named" : " unnamed"));
+            TempFolder dir;
+            const std::string target = dir.file("game.dvb");
+            writeBytes(target, OldBytes);
+
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                writeFileSafely(target, bytes, at(p, named, [] { ::raise(SIGKILL); }));
+                ::_exit(0); // not reached
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+            const std::string after = readBytes(target);
+            EXPECT_TRUE(after == OldBytes || after == bytes);
+            const std::size_t left = dir.names().size() - 1;
+            EXPECT_EQ(left, named || p.leavesANamedFile ? 1u : 0u);
+
+            ASSERT_FALSE(writeFileSafely(target, "next\r\n").has_value());
+            EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
+            EXPECT_EQ(readBytes(target), "next\r\n");
+        }
+    }
+}
+
+TEST(Crash, AStopBeforeTheRenameRemovesWhatWasWritten) {
+    const std::string bytes = largeBytes();
+    for (const bool named : {false, true}) {
+        for (const Point& p : Points) {
+            if (named && p.stage == WriteStage::Link)
+                continue;
+            SCOPED_TRACE(std::string(p.name) + (named ? " named" : " unnamed"));
+            TempFolder dir;
+            const std::string target = dir.file("game.dvb");
+            writeBytes(target, OldBytes);
+            bool stop = false;
+            WriteOptions o = at(p, named, [&] { stop = true; });
+            o.stopRequested = [&] { return stop; };
+
+            const auto error = writeFileSafely(target, bytes, o);
+
+            // The last check comes before the renames: a stop after it lets the write finish.
+            if (p.stage == WriteStage::Rename) {
+                EXPECT_FALSE(error.has_value());
+                EXPECT_EQ(readBytes(target), bytes);
+            } else {
+                ASSERT_TRUE(error.has_value());
+                EXPECT_EQ(error->reason, "interrupted");
+                EXPECT_EQ(readBytes(target), OldBytes);
+            }
+            EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
+        }
+    }
+}
+
+} // namespace
+} // namespace mirelle
