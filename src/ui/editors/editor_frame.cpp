@@ -47,9 +47,9 @@ EditorFrame& EditorFrame::across() {
 void EditorFrame::place(QWidget* control, const QString& label) {
     int column = column_;
     // A box without a label of its own is read out by its frame's caption.
-    const bool captioned =
-        qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control);
-    if (label.isEmpty() && !captioned && control->accessibleName().isEmpty())
+    const bool box =
+        control->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractButton*>(control);
+    if (label.isEmpty() && box && control->accessibleName().isEmpty())
         control->setAccessibleName(title());
     if (!label.isEmpty()) {
         auto* l = new QLabel(label, this);

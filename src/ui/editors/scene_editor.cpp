@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,9 +49,15 @@ SceneEditor::SceneEditor(Project& p, Prompts& prompts, QWidget* parent)
                                 "No space left for Layers! (Max 100)", prompts);
     layerBox_->addButton()->setToolTip("Add the selected object as a layer (Insert)");
     layerBox_->setNewEntry([this] { return addLayer(); });
-    layerType_ = new QLabel(&layers);
+    // The category of the selected layer, under the list with a caption of its own.
+    auto* typeRow = new QWidget(&layers);
+    auto* typeLayout = new QHBoxLayout(typeRow);
+    typeLayout->setContentsMargins(0, 0, 0, 0);
+    layerType_ = new QLabel(typeRow);
     layerType_->setObjectName("lblSceneLayerType");
-    layers.place(layerType_, "Type:");
+    typeLayout->addWidget(new QLabel("Type:", typeRow));
+    typeLayout->addWidget(layerType_, 1);
+    layers.place(typeRow);
 
     connect(categories_, &QComboBox::activated, this, &SceneEditor::chooseCategory);
     // "+" stays enabled once an object has been chosen, until the layers are emptied; a click

@@ -398,7 +398,6 @@ TEST(SceneEditorEndToEnd, SavedReopenedAndGeneratedInTheOrderShown) {
     EXPECT_EQ(scenes->currentRow(), 0);
 
     const std::string saved = folder.file("scenes.dvb");
-    prompts.yesNo.push_back(true); // the question before unopened objects are dropped
     prompts.files.push_back(saved);
     window.saveAs();
     const std::string file = testsupport::readBytes(saved);
@@ -421,7 +420,6 @@ TEST(SceneEditorEndToEnd, SavedReopenedAndGeneratedInTheOrderShown) {
         EXPECT_EQ(layerType(editor), "Texts");
     });
 
-    prompts.yesNo.push_back(true);
     prompts.files.push_back(folder.file("data.dat"));
     window.generateDataAs();
     EXPECT_EQ(testsupport::readBytes(folder.file("scene.dat")), " 2\r\n"
