@@ -2,6 +2,7 @@
 
 #include "editor_frame.h"
 #include "model/scene_layers.h"
+#include "platform/entry_list.h"
 #include "platform/text_conversion.h"
 
 #include <QCheckBox>
@@ -40,6 +41,7 @@ SceneEditor::SceneEditor(Project& p, Prompts& prompts, QWidget* parent)
     objects_->setSelectionMode(QAbstractItemView::SingleSelection);
     objects_->setToolTip("Double-click an object, or press Enter, to add it as a layer");
     objects_->installEventFilter(this);
+    keepCurrentSelected(objects_);
     objects.place(objects_);
 
     auto& layers = frame("frmSceneLayers", "Scene Layers", 1, 1);
@@ -47,7 +49,9 @@ SceneEditor::SceneEditor(Project& p, Prompts& prompts, QWidget* parent)
                                 {"lstSceneLayers", "cmdSceneLayerAdd", "cmdSceneLayerDelete",
                                  "cmdSceneLayerUp", "cmdSceneLayerDown"},
                                 "No space left for Layers! (Max 100)", prompts);
-    layerBox_->addButton()->setToolTip("Add the selected object as a layer (Insert)");
+    const QString addTip = "Add the chosen object as a layer (Insert)";
+    layerBox_->addButton()->setToolTip(addTip);
+    layerBox_->addButton()->setAccessibleDescription(addTip);
     layerBox_->setNewEntry([this] { return addLayer(); });
     // The category of the selected layer, under the list with a caption of its own.
     auto* typeRow = new QWidget(&layers);
