@@ -1,6 +1,9 @@
 #include "text_conversion.h"
 
 #include "model/text_codec.h"
+#include "refusal_tip.h"
+
+#include <QWidget>
 
 namespace mirelle {
 
@@ -15,9 +18,20 @@ std::optional<std::string> fromDisplay(const QString& text) {
 }
 
 bool isStorable(const QString& text, bool allowQuote) {
-    if (!allowQuote && text.contains(QLatin1Char('"')))
-        return false;
-    return fromDisplay(text).has_value();
+    return !unstorableReason(text, allowQuote);
+}
+
+std::optional<QString> unstorableReason(const QString& text, bool allowQuote) {
+    for (const char32_t cp : text.toUcs4()) {
+        if (cp == U'"' && !allowQuote)
+            return QStringLiteral("The double quote (\") cannot be stored: the project file "
+                                  "ends a text at it.");
+        if (!byteOfCodepoint(cp))
+            return QStringLiteral("\"%1\" cannot be stored: the project files hold only "
+                                  "Western European characters (Windows-1252).")
+                .arg(QString::fromUcs4(&cp, 1));
+    }
+    return std::nullopt;
 }
 
 StorableTextValidator::StorableTextValidator(QObject* parent, bool allowQuote)
@@ -25,7 +39,12 @@ StorableTextValidator::StorableTextValidator(QObject* parent, bool allowQuote)
     , allowQuote_(allowQuote) {}
 
 QValidator::State StorableTextValidator::validate(QString& input, int&) const {
-    return isStorable(input, allowQuote_) ? Acceptable : Invalid;
+    const auto reason = unstorableReason(input, allowQuote_);
+    if (!reason)
+        return Acceptable;
+    if (auto* box = qobject_cast<QWidget*>(parent()))
+        showRefusal(box, *reason);
+    return Invalid;
 }
 
 } // namespace mirelle

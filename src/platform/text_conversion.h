@@ -16,8 +16,12 @@ std::optional<std::string> fromDisplay(const QString& text);
 // Whether every character of the text can be stored (and, unless allowed, none is a quote).
 bool isStorable(const QString& text, bool allowQuote = false);
 
+// Why the text cannot be stored, naming its first character that cannot be; nullopt when
+// every character can (a double quote counts unless allowed).
+std::optional<QString> unstorableReason(const QString& text, bool allowQuote = false);
+
 // Refuses, as it is typed, any character the files cannot hold and the double quote, which
-// the project file cannot carry inside a text.
+// the project file cannot carry inside a text. The box it belongs to says why (refusal_tip.h).
 class StorableTextValidator : public QValidator {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "box_bindings.h"
 
 #include "model/number_form.h"
+#include "platform/refusal_tip.h"
 #include "platform/text_conversion.h"
 
 #include <QButtonGroup>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
-#include <QToolTip>
 #include <algorithm>
 #include <optional>
 
@@ -145,7 +145,7 @@ public:
         const auto reason = refusal_(input);
         if (!reason)
             return state;
-        QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), *reason, box_);
+        showRefusal(box_, *reason);
         return Invalid;
     }
 

@@ -1,5 +1,6 @@
 #include "content_box.h"
 
+#include "platform/refusal_tip.h"
 #include "platform/text_conversion.h"
 
 #include <QApplication>
@@ -11,10 +12,10 @@ namespace mirelle {
 namespace {
 
 // Line breaks are kept; the box turns them into its own paragraph ends.
-bool storableTyping(const QString& text) {
+std::optional<QString> refusedTyping(const QString& text) {
     QString t = text;
     t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    return isStorable(t);
+    return unstorableReason(t);
 }
 
 QString storablePart(const QString& text) {
@@ -34,21 +35,29 @@ ContentBox::ContentBox(QWidget* parent)
     setTabChangesFocus(true); // keeps the rest of the window reachable by keyboard
 }
 
+void ContentBox::refuse(const QString& reason) {
+    QApplication::beep();
+    showRefusal(this, reason, viewport()->mapToGlobal(cursorRect().bottomLeft()));
+}
+
 void ContentBox::keyPressEvent(QKeyEvent* e) {
-    if (!e->text().isEmpty() && !storableTyping(e->text()) &&
-        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        QApplication::beep();
-        e->accept();
-        return;
+    if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (const auto reason = refusedTyping(e->text())) {
+            refuse(*reason);
+            e->accept();
+            return;
+        }
     }
     QPlainTextEdit::keyPressEvent(e);
 }
 
 void ContentBox::inputMethodEvent(QInputMethodEvent* e) {
-    if (!e->commitString().isEmpty() && !storableTyping(e->commitString())) {
-        QApplication::beep();
-        e->accept();
-        return;
+    if (!e->commitString().isEmpty()) {
+        if (const auto reason = refusedTyping(e->commitString())) {
+            refuse(*reason);
+            e->accept();
+            return;
+        }
     }
     QPlainTextEdit::inputMethodEvent(e);
 }
@@ -63,9 +72,9 @@ void ContentBox::insertFromMimeData(const QMimeData* source) {
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), '\n');
     const QString kept = storablePart(text);
-    if (kept.size() != text.size())
-        QApplication::beep();
     insertPlainText(kept);
+    if (kept.size() != text.size())
+        refuse(*refusedTyping(text)); // after the insertion, so that it points past it
 }
 
 } // namespace mirelle

@@ -2,8 +2,12 @@
 #include "editor_test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QToolTip>
+#include <functional>
 
 using namespace mirelle;
 using namespace mirelle::test;
@@ -86,6 +90,73 @@ TEST(ContentBox, ShowsStoredLineBreaksAndEveryByte) {
     content->moveCursor(QTextCursor::End);
     QTest::keyClicks(content, "!");
     EXPECT_EQ(p.Texts[slot].Content, "one\r\ntwo\xa0three!");
+}
+
+// The note a refused character shows; empty when none is showing.
+QString shownRefusal() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A refused character leaves the box as it was and says at the box which character it was
+// and why; the note outlasts the release of the key.
+TEST(Refusals, SayWhichCharacterCannotBeStoredAndWhy) {
+    Project p;
+    const int text = addObject(p, Category::Texts);
+    auto editor = openEditor(p, Category::Texts, text);
+    const int image = addObject(p, Category::Images);
+    auto imageEditor = openEditor(p, Category::Images, image);
+    struct Box {
+        QWidget* widget;
+        std::function<QString()> shown;
+        std::function<std::string()> stored;
+    };
+    auto* id = control<QLineEdit>(editor.get(), "txtTextID");
+    auto* font = control<QComboBox>(editor.get(), "cmbTextFontID")->lineEdit();
+    auto* path = control<QLineEdit>(imageEditor.get(), "txtImagePath");
+    auto* content = control<QPlainTextEdit>(editor.get(), "txtTextContent");
+    const Box boxes[] = {
+        {id, [id] { return id->text(); }, [&] { return p.Texts[text].ID; }},
+        {font, [font] { return font->text(); }, [&] { return p.Texts[text].FontID; }},
+        {path, [path] { return path->text(); }, [&] { return p.Images[image].Path; }},
+        {content, [content] { return content->toPlainText(); },
+         [&] { return p.Texts[text].Content; }},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.widget->objectName().toStdString());
+        if (auto* line = qobject_cast<QLineEdit*>(b.widget))
+            line->clear();
+        else
+            content->clear();
+        b.widget->setFocus();
+        typeCharacters(b.widget, "Hello \"World");
+        EXPECT_NE(shownRefusal().indexOf("double quote (\")"), -1) << shownRefusal().toStdString();
+        typeCharacters(b.widget, QString::fromUtf8("\"\u65e5\u672c"));
+        EXPECT_NE(shownRefusal().indexOf(QString::fromUtf8("\"\u672c\" cannot be stored")), -1)
+            << shownRefusal().toStdString();
+        EXPECT_EQ(b.shown(), "Hello World");
+        EXPECT_EQ(b.stored(), "Hello World");
+    }
+
+    // Pasted: a line box takes nothing of the text, the content box what it can hold.
+    id->setText("Sky");
+    id->insert(QString::fromUtf8("\u65e5x"));
+    EXPECT_EQ(id->text(), "Sky");
+    EXPECT_NE(shownRefusal().indexOf(QString::fromUtf8("\u65e5")), -1);
+    content->clear();
+    content->setFocus();
+    QApplication::clipboard()->setText(QString::fromUtf8("a\"b\u00e9"));
+    content->paste();
+    EXPECT_EQ(content->toPlainText(), QString::fromUtf8("ab\u00e9"));
+    EXPECT_NE(shownRefusal().indexOf("double quote"), -1);
+
+    // It goes when the box loses the focus.
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    content->setFocus();
+    typeCharacters(content, "\"");
+    EXPECT_FALSE(shownRefusal().isEmpty());
+    id->setFocus();
+    EXPECT_TRUE(shownRefusal().isEmpty());
 }
 
 } // namespace

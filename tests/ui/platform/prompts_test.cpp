@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace mirelle;
@@ -54,6 +55,8 @@ TEST(ProjectNameDialog, OkIsEnabledExactlyWhileTheBoxHoldsText) {
     EXPECT_FALSE(ok->isEnabled());
     QTest::keyClicks(box, "G\"");
     EXPECT_EQ(box->text(), "G"); // the quote cannot be stored in the project file
+    EXPECT_TRUE(QToolTip::isVisible()); // and the box says so
+    EXPECT_NE(QToolTip::text().indexOf("double quote"), -1) << QToolTip::text().toStdString();
     EXPECT_TRUE(ok->isEnabled());
 
     ok->click();
