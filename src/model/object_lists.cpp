@@ -4,17 +4,22 @@
 
 namespace mirelle {
 
-std::optional<int> claimFreeSlot(Project& p, Category c) {
+std::optional<int> freeSlot(const Project& p, Category c) {
     if (static_cast<int>(p.list(c).size()) >= capacityOf(c))
         return std::nullopt;
     for (int slot = 0; slot < slotsOf(c); ++slot) {
-        SlotHeader& h = headerOf(p, c, slot);
-        if (!h.InUse && !h.IsNew) {
-            h.IsNew = true;
+        const SlotHeader& h = headerOf(p, c, slot);
+        if (!h.InUse && !h.IsNew)
             return slot;
-        }
     }
     return std::nullopt;
+}
+
+std::optional<int> claimFreeSlot(Project& p, Category c) {
+    const auto slot = freeSlot(p, c);
+    if (slot)
+        headerOf(p, c, *slot).IsNew = true;
+    return slot;
 }
 
 std::optional<int> addNewObject(Project& p, Category c) {

@@ -12,6 +12,9 @@ namespace mirelle {
 // list is at capacity. Does not touch the list.
 std::optional<int> claimFreeSlot(Project& p, Category c);
 
+// The slot claimFreeSlot would claim, without claiming it.
+std::optional<int> freeSlot(const Project& p, Category c);
+
 // Add Object: claims a slot and appends "New_Object<NewObjectCounter>", then increments the
 // counter. Returns the new entry's position, or nullopt when the category is full.
 std::optional<int> addNewObject(Project& p, Category c);

@@ -64,7 +64,8 @@ void putRecord(Project& p, Category c, int slot, const AnyRecord& record) {
 
 bool ProjectState::sameValues(const ProjectState& other) const {
     return records == other.records && lists == other.lists && counter == other.counter &&
-           (!scope.app || app == other.app) && (!scope.log || log == other.log);
+           (!scope.app || app == other.app) && (!scope.log || log == other.log) &&
+           outputFolder == other.outputFolder && dataSubfolder == other.dataSubfolder;
 }
 
 ProjectState captureState(const Project& p, ChangeScope scope) {
@@ -79,6 +80,10 @@ ProjectState captureState(const Project& p, ChangeScope scope) {
         s.app = p.AppSettings;
     if (scope.log)
         s.log = p.LogSettings;
+    if (scope.output) {
+        s.outputFolder = p.OutputFolder;
+        s.dataSubfolder = p.DataSubfolder;
+    }
     s.scope = std::move(scope);
     return s;
 }
@@ -94,6 +99,10 @@ void restoreState(Project& p, const ProjectState& s) {
         p.AppSettings = s.app;
     if (s.scope.log)
         p.LogSettings = s.log;
+    if (s.scope.output) {
+        p.OutputFolder = s.outputFolder;
+        p.DataSubfolder = s.dataSubfolder;
+    }
 }
 
 ProjectChange recordChange(Project& p, const ChangeScope& scope,

@@ -19,6 +19,7 @@ struct ChangeScope {
     bool counter = false; // NewObjectCounter
     bool app = false;     // the application settings
     bool log = false;     // the log settings and filters
+    bool output = false;  // the output folder and the data subfolder Generate Data As chose
 
     // An object's record and its category's list (editing, removing it).
     static ChangeScope object(Category c, int slot);
@@ -42,6 +43,8 @@ struct ProjectState {
     Int16 counter = 0;
     AppSettingsRec app;
     LogSettingsRec log;
+    std::string outputFolder;
+    std::string dataSubfolder;
 
     bool sameValues(const ProjectState& other) const;
 };

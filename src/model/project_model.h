@@ -29,6 +29,9 @@ struct Project {
     std::string ProjectPath;
     std::string OutputFolder;
     std::string DataSubfolder; // lives in memory only, set by Generate Data As
+    // Whether the project holds changes its file does not. The core keeps no history, so
+    // it cannot tell and assumes so; the editor's undo history keeps it exact.
+    bool UnsavedChanges = true;
     Int16 NewObjectCounter = 0;
     Int16 EditIndex = 0;
     Int16 EditAnimIndex = 0;

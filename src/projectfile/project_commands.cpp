@@ -39,6 +39,7 @@ void showOtherProject(WindowUpdate& update) {
     update.listsChanged = true;
     update.selectFirstTab = true;
     update.updateAppStats = true;
+    update.replaced = true;
 }
 
 } // namespace
@@ -54,6 +55,8 @@ WindowUpdate& WindowUpdate::operator|=(const WindowUpdate& o) {
     updateAppStats |= o.updateAppStats;
     rootFolderChanged |= o.rootFolderChanged;
     saveFailed |= o.saveFailed;
+    written |= o.written;
+    replaced |= o.replaced;
     return *this;
 }
 
@@ -83,6 +86,7 @@ SaveOutcome saveProject(Project& p, Prompts& prompts, WindowUpdate& update) {
                             "Save Error", MessageIcon::Critical);
         return SaveOutcome::Failed;
     }
+    update.written = true;
     return SaveOutcome::Written;
 }
 
@@ -123,7 +127,7 @@ WindowUpdate saveCommand(Project& p, Prompts& prompts) {
 }
 
 bool mayLeaveProject(Project& p, Prompts& prompts, Leaving why, WindowUpdate& update) {
-    if (!p.ProjectOpen)
+    if (!p.ProjectOpen || !p.UnsavedChanges)
         return true;
     const bool savedBefore = !p.ProjectPath.empty();
     const char* question = why == Leaving::Exit && savedBefore

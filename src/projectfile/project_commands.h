@@ -23,6 +23,8 @@ struct WindowUpdate {
     bool updateAppStats = false;
     bool rootFolderChanged = false; // the root folder box must show the project's RootFolder
     bool saveFailed = false;        // a write was attempted and failed (already reported)
+    bool written = false;           // the project file now holds the project
+    bool replaced = false;          // a new or opened project took the open one's place
 
     WindowUpdate& operator|=(const WindowUpdate& o);
 };
@@ -50,10 +52,10 @@ WindowUpdate saveCommand(Project& p, Prompts& prompts);
 enum class Leaving { Exit, Replace };
 
 // The one step before the open project is left (closing the window, Exit, New, Open, a file
-// handed over by the desktop). With a project open it asks whether to save, with Yes, No and
-// Cancel; Yes runs Save, or Save As for a project without a file. True when the project may
-// be left: nothing was open, No, or Yes and the project was written. Cancel, a cancelled or
-// declined save and a failed one keep it.
+// handed over by the desktop). With a project open that has unsaved changes it asks whether
+// to save, with Yes, No and Cancel; Yes runs Save, or Save As for a project without a file.
+// True when the project may be left: nothing unsaved was open, No, or Yes and the project
+// was written. Cancel, a cancelled or declined save and a failed one keep it.
 bool mayLeaveProject(Project& p, Prompts& prompts, Leaving why, WindowUpdate& update);
 
 // New: may the open project be left; then asks for the name and starts an empty project.

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace mirelle {
 
@@ -24,7 +25,7 @@ void addSeparator(QMenu* menu, const char* name) {
 
 } // namespace
 
-MainMenu buildMainMenu(QMainWindow* window) {
+MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
     QMenu* file = window->menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFileAction");
@@ -39,6 +40,19 @@ MainMenu buildMainMenu(QMainWindow* window) {
         addItem(file, "mnuGenDataAs", "Generate Data As...", QKeySequence("Ctrl+D"), false);
     addSeparator(file, "mnuSep2");
     m.exit = addItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"), true);
+
+    // Undo and Redo name the step they take back or again ("Undo Remove Object 'Start'").
+    QMenu* edit = window->menuBar()->addMenu("&Edit");
+    edit->setObjectName("mnuEdit");
+    edit->menuAction()->setObjectName("mnuEditAction");
+    m.undo = history->createUndoAction(edit, "&Undo");
+    m.undo->setObjectName("mnuUndo");
+    m.undo->setShortcut(QKeySequence::Undo);
+    m.redo = history->createRedoAction(edit, "&Redo");
+    m.redo->setObjectName("mnuRedo");
+    m.redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    edit->addAction(m.undo);
+    edit->addAction(m.redo);
 
     QMenu* help = window->menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");

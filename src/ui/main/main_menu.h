@@ -1,8 +1,9 @@
 #pragma once
-// The main window's File and Help menus.
+// The main window's File, Edit and Help menus.
 
 class QAction;
 class QMainWindow;
+class QUndoStack;
 
 namespace mirelle {
 
@@ -14,12 +15,14 @@ struct MainMenu {
     QAction* genData;
     QAction* genDataAs;
     QAction* exit;
+    QAction* undo;
+    QAction* redo;
     QAction* onlineHelp;
     QAction* about;
 };
 
 // Builds the menus with their captions, access keys and shortcuts; Save and the two
-// Generate items start disabled, as does Save As.
-MainMenu buildMainMenu(QMainWindow* window);
+// Generate items start disabled, as does Save As. Undo and Redo follow the history's steps.
+MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history);
 
 } // namespace mirelle

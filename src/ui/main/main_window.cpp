@@ -8,6 +8,7 @@
 #include "platform/text_conversion.h"
 #include "projectfile/project_commands.h"
 #include "ui/editors/editor_registry.h"
+#include "undo_history.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,7 +46,13 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     , prompts_(prompts) {
     setObjectName("frmMain");
     setWindowTitle("Mirelle");
-    menu_ = buildMainMenu(this);
+    history_ = new UndoHistory(
+        project_, [this](const ChangeScope& scope) { mirrorStep(scope); }, this);
+    connect(history_, &UndoHistory::modifiedChanged, this, [this](bool modified) {
+        project_.UnsavedChanges = modified;
+        showCaption();
+    });
+    menu_ = buildMainMenu(this, history_->stack());
     buildPages();
     // Room for the object buttons and a few more list entries than the pages need.
     QSize size = sizeHint() + QSize(0, fontMetrics().height() * 8);
@@ -102,10 +109,14 @@ void MainWindow::buildPages() {
     appPage_ = new AppPage(panels_);
     frames_[1] = appPage_;
     connect(appPage_->rootFolderBox(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        // The validator lets only storable text through.
+        // The validator lets only storable text through. Typing in one go is one step.
         if (const auto bytes = fromDisplay(text))
-            project_.AppSettings.RootFolder = *bytes;
+            history_->runMerging(rootFolderTyping_, "Edit Root Application Folder",
+                                 ChangeScope::appSettings(),
+                                 [&](Project& p) { p.AppSettings.RootFolder = *bytes; });
     });
+    connect(appPage_->rootFolderBox(), &QLineEdit::editingFinished, this,
+            [this] { ++rootFolderTyping_; });
 
     for (const CategoryPage& categoryPage : categoryPages()) {
         auto* objectPage = new ObjectPage(categoryPage, panels_);
@@ -262,7 +273,7 @@ void MainWindow::apply(const WindowUpdate& u) {
     if (u.showProjectPages && panels_->currentWidget() == frames_[0])
         panels_->setCurrentWidget(frames_[shownTab_]);
     if (u.captionChanged)
-        setWindowTitle(toDisplay(windowCaption(project_)));
+        showCaption();
     if (u.rootFolderChanged)
         appPage_->rootFolderBox()->setText(toDisplay(project_.AppSettings.RootFolder));
     if (u.listsChanged) {
@@ -279,6 +290,63 @@ void MainWindow::apply(const WindowUpdate& u) {
         selectTab(1);
     if (u.updateAppStats)
         updateAppStats();
+    // A new or opened project starts a history of its own; a written file is the point
+    // where nothing is unsaved.
+    if (u.replaced)
+        history_->clear();
+    else if (u.written)
+        history_->markSaved();
+}
+
+template <class Command> auto MainWindow::keepingDroppedObjects(Command command) {
+    // Save and generation drop the objects never opened: a Yes given by mistake can be
+    // undone. Generate Data As also chooses the output folder the project file keeps.
+    ChangeScope scope = ChangeScope::unopened(project_);
+    scope.output = true;
+    ProjectState before = captureState(project_, scope);
+    auto result = command();
+    ProjectChange change{std::move(before), captureState(project_, scope)};
+    const bool dropped =
+        change.before.records != change.after.records || change.before.lists != change.after.lists;
+    history_->keep(dropped ? "Remove Unopened Objects" : "Choose Output Folder", std::move(change));
+    return result;
+}
+
+void MainWindow::mirrorStep(const ChangeScope& scope) {
+    for (Category c : scope.lists)
+        rebuildList(tabOf(c), true);
+    if (scope.app) {
+        QSignalBlocker block(appPage_->rootFolderBox());
+        appPage_->rootFolderBox()->setText(toDisplay(project_.AppSettings.RootFolder));
+        if (shownTab_ == 1)
+            updateAppStats();
+    }
+    // Show where the step was: the tab of its object, the object selected.
+    if (scope.records.size() == 1) {
+        const auto [c, slot] = scope.records.front();
+        selectTab(tabOf(c));
+        const ObjectList& entries = project_.list(c);
+        for (int row = 0; row < static_cast<int>(entries.size()); ++row)
+            if (entries[row].slot == slot)
+                selectEntry(tabOf(c), row);
+    } else if (scope.app) {
+        selectTab(1);
+    }
+    if (isObjectTab(shownTab_)) {
+        QListWidget* l = list(shownTab_);
+        remove_->setEnabled(l->count() > 0);
+        if (l->currentRow() >= 0)
+            onListClick(shownTab_);
+        else
+            page(shownTab_)->showCover();
+    }
+}
+
+void MainWindow::showCaption() {
+    // The mark of unsaved changes is spelled out rather than left to Qt's "[*]", so that
+    // the caption reads the same to every reader of the window's title.
+    const bool marked = project_.ProjectOpen && project_.UnsavedChanges;
+    setWindowTitle(toDisplay(windowCaption(project_)) + (marked ? QStringLiteral("*") : QString()));
 }
 
 void MainWindow::newProject() {
@@ -316,11 +384,11 @@ bool MainWindow::mayLeaveProject(Leaving why) {
 }
 
 void MainWindow::save() {
-    apply(saveCommand(project_, prompts_));
+    apply(keepingDroppedObjects([this] { return saveCommand(project_, prompts_); }));
 }
 
 void MainWindow::saveAs() {
-    apply(saveProjectAs(project_, prompts_));
+    apply(keepingDroppedObjects([this] { return saveProjectAs(project_, prompts_); }));
 }
 
 void MainWindow::applyGenerate(const GenerateOutcome& outcome) {
@@ -334,11 +402,13 @@ void MainWindow::applyGenerate(const GenerateOutcome& outcome) {
 }
 
 void MainWindow::generateData() {
-    applyGenerate(mirelle::generateData(project_, prompts_));
+    applyGenerate(
+        keepingDroppedObjects([this] { return mirelle::generateData(project_, prompts_); }));
 }
 
 void MainWindow::generateDataAs() {
-    applyGenerate(mirelle::generateDataAs(project_, prompts_));
+    applyGenerate(
+        keepingDroppedObjects([this] { return mirelle::generateDataAs(project_, prompts_); }));
 }
 
 void MainWindow::exitProgram() {
@@ -359,7 +429,11 @@ void MainWindow::addObject() {
     if (!isObjectTab(t))
         return;
     const Category c = categoryOf(t);
-    const auto row = addNewObject(project_, c);
+    std::optional<int> row;
+    if (const auto slot = freeSlot(project_, c))
+        history_->run(QStringLiteral("Add Object 'New_Object%1'").arg(project_.NewObjectCounter),
+                      ChangeScope::newObject(c, *slot),
+                      [&](Project& p) { row = addNewObject(p, c); });
     if (!row) { // the list is at its capacity
         prompts_.showMessage(std::string(overloadMessage(c)), "Object Overload",
                              MessageIcon::Critical);
@@ -390,20 +464,27 @@ void MainWindow::editObject() {
     const auto [t, c, l, row] = *sel;
     const int slot = project_.list(c)[row].slot;
     project_.EditIndex = static_cast<Int16>(slot);
-    std::unique_ptr<QDialog> editor = createEditor(c, project_, prompts_, this);
-    if (!editor) {
-        // Say so rather than leave the user guessing why nothing opened.
-        prompts_.showMessage("This version of Mirelle has no editor for this kind of object yet.",
-                             "Edit Properties", MessageIcon::Information);
-        return;
-    }
-    editor->setWindowModality(Qt::ApplicationModal);
-    editor->exec();
-    editor.reset();
-
-    // The closing step: the entry shows the object's ID, keeps its place and slot, and is
-    // selected again so that the statistics show the edited values.
-    renameEntry(project_, c, row, headerOf(project_, c, slot).ID);
+    // Everything one opening of the editor changes is one step.
+    ProjectChange change = recordChange(project_, ChangeScope::object(c, slot), [&](Project& p) {
+        std::unique_ptr<QDialog> editor = createEditor(c, p, prompts_, this);
+        if (!editor) {
+            // Say so rather than leave the user guessing why nothing opened.
+            prompts_.showMessage(
+                "This version of Mirelle has no editor for this kind of object yet.",
+                "Edit Properties", MessageIcon::Information);
+            return;
+        }
+        editor->setWindowModality(Qt::ApplicationModal);
+        editor->exec();
+        editor.reset();
+        // The closing step: the entry shows the object's ID, keeps its place and slot.
+        renameEntry(p, c, row, headerOf(p, c, slot).ID);
+    });
+    history_->keep(QStringLiteral("Edit %1 '%2'")
+                       .arg(QString::fromUtf8(objectNoun(c).data(), objectNoun(c).size()),
+                            toDisplay(headerOf(project_, c, slot).ID)),
+                   std::move(change));
+    // Selected again so that the statistics show the edited values.
     updateEntry(l, row, project_.list(c)[row]);
     selectEntry(t, row);
 }
@@ -413,7 +494,10 @@ void MainWindow::removeObject() {
     if (!sel)
         return;
     const auto [t, c, l, row] = *sel;
-    const auto next = removeEntry(project_, c, row);
+    const int slot = project_.list(c)[row].slot;
+    std::optional<int> next;
+    history_->run(QStringLiteral("Remove Object '%1'").arg(toDisplay(project_.list(c)[row].text)),
+                  ChangeScope::object(c, slot), [&](Project& p) { next = removeEntry(p, c, row); });
     {
         QSignalBlocker block(l);
         delete l->takeItem(row);

@@ -21,6 +21,8 @@ class QTabBar;
 namespace mirelle {
 
 class AppPage;
+class UndoHistory;
+struct ChangeScope;
 class ObjectPage;
 struct GenerateOutcome;
 
@@ -76,6 +78,9 @@ private:
     void applyOpen(const WindowUpdate& update);
     void applyGenerate(const GenerateOutcome& outcome);
     void rebuildList(int tab, bool keepSelection);
+    void mirrorStep(const ChangeScope& scope);
+    void showCaption();
+    template <class Command> auto keepingDroppedObjects(Command command);
     ObjectPage* page(int tab) const;
     QListWidget* list(int tab) const;
 
@@ -90,6 +95,8 @@ private:
 
     Prompts& prompts_;
     Project project_;
+    UndoHistory* history_ = nullptr;
+    int rootFolderTyping_ = 1; // merge id of one spell of typing in the root folder box
     int shownTab_ = 1;
 
     MainMenu menu_{};

@@ -1,11 +1,12 @@
 // Leaving a project (the close box, Exit, Open, a file handed over by the desktop) never loses
-// work: with a project open the user is asked whether to save, and only a No or a save that was
-// written lets the project go.
+// work: with unsaved changes the user is asked whether to save, and only a No or a save that
+// was written lets the project go. Without unsaved changes nothing is asked.
 #include "model/scripted_prompts.h"
 #include "support/temp_folder.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ const std::string AskUnsaved = "Save your data? Any unsaved data will be lost!";
 const std::string AskOnExit = "Would you like to save your project before exiting?";
 
 enum class Way { CloseBox, Exit, Open, Desktop };
-enum class State { NoProject, NeverSaved, Saved };
+enum class State { NoProject, NeverSaved, Saved, SavedUnchanged };
 enum class Reply { Yes, No, Cancel, FailedSave, CancelledSaveAs };
 
 struct Case {
@@ -34,10 +35,11 @@ struct Case {
 
 std::string nameOf(const Case& c) {
     static const char* ways[] = {"CloseBox", "Exit", "Open", "Desktop"};
-    static const char* states[] = {"NoProject", "NeverSaved", "Saved"};
+    static const char* states[] = {"NoProject", "NeverSaved", "Saved", "SavedUnchanged"};
     static const char* replies[] = {"Yes", "No", "Cancel", "FailedSave", "CancelledSaveAs"};
+    const bool asked = c.state == State::NeverSaved || c.state == State::Saved;
     return std::string(ways[static_cast<int>(c.way)]) + states[static_cast<int>(c.state)] +
-           (c.state == State::NoProject ? "" : replies[static_cast<int>(c.reply)]);
+           (asked ? replies[static_cast<int>(c.reply)] : "");
 }
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -47,7 +49,9 @@ void PrintTo(const Case& c, std::ostream* os) {
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const Way way : {Way::CloseBox, Way::Exit, Way::Open, Way::Desktop}) {
-        cases.push_back({way, State::NoProject, Reply::No}); // nothing to ask about
+        // Nothing to ask about.
+        cases.push_back({way, State::NoProject, Reply::No});
+        cases.push_back({way, State::SavedUnchanged, Reply::No});
         for (const State state : {State::NeverSaved, State::Saved}) {
             for (const Reply reply : {Reply::Yes, Reply::No, Reply::Cancel, Reply::FailedSave})
                 cases.push_back({way, state, reply});
@@ -82,13 +86,14 @@ TEST_P(Leaving, AsksAndKeepsTheProjectUnlessItIsSavedOrGivenUp) {
     if (c.state != State::NoProject) {
         prompts.names.push_back("Work");
         action("mnuNew")->trigger();
-        if (c.state == State::Saved) {
+        if (c.state == State::Saved || c.state == State::SavedUnchanged) {
             prompts.files.push_back(file);
             action("mnuSaveAs")->trigger();
             ASSERT_TRUE(std::filesystem::exists(file));
         }
-        // Work that is not on disk yet.
-        window.project().AppSettings.WindowPropsCaption = "Edited";
+        // Work that is not on disk yet, typed as a user would.
+        if (c.state != State::SavedUnchanged)
+            window.findChild<QLineEdit*>("txtAppRootFolder")->setText("Edited");
         prompts.asked.clear();
     }
 
@@ -135,7 +140,7 @@ TEST_P(Leaving, AsksAndKeepsTheProjectUnlessItIsSavedOrGivenUp) {
 
     const auto questions = std::count_if(prompts.asked.begin(), prompts.asked.end(),
                                          [](const auto& a) { return a.kind == "choice"; });
-    if (c.state == State::NoProject) {
+    if (c.state == State::NoProject || c.state == State::SavedUnchanged) {
         EXPECT_EQ(questions, 0);
         EXPECT_TRUE(left());
         return;
@@ -158,8 +163,8 @@ TEST_P(Leaving, AsksAndKeepsTheProjectUnlessItIsSavedOrGivenUp) {
     if (!mayLeave) {
         // Back where the user was, with nothing changed and nothing else asked.
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(window.windowTitle(), "Mirelle - Work");
-        EXPECT_EQ(window.project().AppSettings.WindowPropsCaption, "Edited");
+        EXPECT_EQ(window.windowTitle(), "Mirelle - Work*");
+        EXPECT_EQ(window.project().AppSettings.RootFolder, "Edited");
         for (const auto& a : prompts.asked)
             EXPECT_NE(a.kind, "open");
     }
