@@ -19,8 +19,6 @@ QPushButton* button(const QString& objectName, const QString& caption, const QSt
     b->setToolTip(tip);
     b->setAccessibleDescription(tip);
     b->setEnabled(false);
-    // Enter in a box of the window must not press "+": the window handles no key but Escape.
-    b->setAutoDefault(false);
     // The captions are a character or two: the buttons need not be as wide as a word.
     const int width = b->fontMetrics().horizontalAdvance(QStringLiteral("Dw")) * 3;
     b->setMinimumWidth(width);

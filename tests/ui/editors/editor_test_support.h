@@ -11,11 +11,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace mirelle::test {
 
@@ -81,6 +86,24 @@ inline void editInModal(QAbstractButton* opener, const std::function<void(QDialo
     timer.start(0);
     opener->click();
     EXPECT_TRUE(ran);
+}
+
+// The texts of a list's entries, top to bottom.
+inline std::vector<std::string> entryTexts(const QListWidget* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.push_back(list->item(i)->text().toStdString());
+    return texts;
+}
+
+// Which of the window's buttons are enabled, as their marks in order with '.' for each one
+// disabled: "+-.." for "+" and "-" of "+", "-", "Up", "Dw".
+inline std::string enabledMarks(QWidget* window,
+                                std::initializer_list<std::pair<const char*, char>> buttons) {
+    std::string marks;
+    for (const auto& [name, mark] : buttons)
+        marks += control<QPushButton>(window, name)->isEnabled() ? mark : '.';
+    return marks;
 }
 
 // Replaces the box's text by typing, as a user who selects all and types over it.

@@ -109,13 +109,10 @@ protected:
     }
     // Which of "+", "-", "Up", "Dw" are enabled, as a string like "+-UD".
     std::string enabled() {
-        std::string s;
-        for (auto [name, c] : {std::pair{"cmdSceneLayerAdd", '+'},
-                               {"cmdSceneLayerDelete", '-'},
-                               {"cmdSceneLayerUp", 'U'},
-                               {"cmdSceneLayerDown", 'D'}})
-            s += button(name)->isEnabled() ? c : '.';
-        return s;
+        return enabledMarks(editor.get(), {{"cmdSceneLayerAdd", '+'},
+                                           {"cmdSceneLayerDelete", '-'},
+                                           {"cmdSceneLayerUp", 'U'},
+                                           {"cmdSceneLayerDown", 'D'}});
     }
 
     Project p;

@@ -47,12 +47,7 @@ protected:
     QListWidget* list() { return find<QListWidget>("lstAnimObjects"); }
     void click(const char* name) { find<QPushButton>(name)->click(); }
 
-    std::vector<std::string> shown() {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts.push_back(list()->item(i)->text().toStdString());
-        return texts;
-    }
+    std::vector<std::string> shown() { return entryTexts(list()); }
     std::vector<int> slotNumbers() {
         std::vector<int> s;
         for (int i = 0; i < list()->count(); ++i)
@@ -61,12 +56,9 @@ protected:
     }
     // Which of New, Remove and Edit Animation are enabled, as "NRE" with '.' for disabled.
     std::string enabled() {
-        std::string s;
-        for (auto [name, c] : {std::pair{"cmdSpriteNewAnim", 'N'},
-                               {"cmdSpriteRemoveAnim", 'R'},
-                               {"cmdSpriteEditAnim", 'E'}})
-            s += find<QPushButton>(name)->isEnabled() ? c : '.';
-        return s;
+        return enabledMarks(
+            editor.get(),
+            {{"cmdSpriteNewAnim", 'N'}, {"cmdSpriteRemoveAnim", 'R'}, {"cmdSpriteEditAnim", 'E'}});
     }
     bool coverShown() { return !find("fraStatsCover")->isHidden(); }
     std::string label(const char* name) { return find<QLabel>(name)->text().toStdString(); }
