@@ -6,6 +6,7 @@
 // mirelle-bench-make); without it they are made here first.
 #include "bench_files.h"
 #include "full_project.h"
+#include "fileio/file_set.h"
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
 #include "projectfile/project_reader.h"
@@ -172,9 +173,12 @@ void generateCore(benchmark::State& state, mb::Scale s) {
     tag(state, s, size);
 }
 
-// The eleven files' bytes, as the core generates them, written again: with plain calls, or
-// each through the core's safe writing.
-void generateFloorWith(benchmark::State& state, const mb::Scale& s, bool safe) {
+// The eleven files' bytes, as the core generates them, written again: with plain calls, each
+// through the core's safe writing (a temporary file, its sync, a rename and a folder sync per
+// file), or as one set (the renames together, one folder sync) as generation writes them.
+enum class Writing { Plain, EachSafely, OneSet };
+
+void generateFloorWith(benchmark::State& state, const mb::Scale& s, Writing writing) {
     Project p = mb::makeProject(s.sprites);
     p.OutputFolder = generateFolder(s, "genref");
     std::system(("mkdir -p '" + p.OutputFolder + "'").c_str());
@@ -189,29 +193,44 @@ void generateFloorWith(benchmark::State& state, const mb::Scale& s, bool safe) {
         files.push_back(mb::readBytes(p.OutputFolder + name));
         size += files.back().size();
     }
-    const std::string folder = generateFolder(s, safe ? "gensafe" : "genfloor");
+    const char* kinds[] = {"genfloor", "gensafe", "genset"};
+    const std::string folder = generateFolder(s, kinds[static_cast<int>(writing)]);
     std::system(("mkdir -p '" + folder + "'").c_str());
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (writing == Writing::OneSet) {
+            mirelle::FileSetWriter set(folder, {EngineFiles.begin(), EngineFiles.end()});
+            bool failed = set.begin().has_value();
+            for (std::size_t i = 0; i < files.size() && !failed; ++i)
+                failed = set.write(i, files[i]).has_value();
+            if (failed || set.commit())
+                state.SkipWithError("writing the set failed");
+            continue;
+        }
         for (std::size_t i = 0; i < files.size(); ++i) {
-            if (!safe)
+            if (writing == Writing::Plain)
                 mb::writeBytes(folder + EngineFiles[i], files[i]);
             else if (mirelle::writeFileSafely(folder + EngineFiles[i], files[i]))
                 state.SkipWithError("safe write failed");
         }
+    }
     tag(state, s, size);
 }
 
 void generateFloor(benchmark::State& state, mb::Scale s) {
-    generateFloorWith(state, s, false);
+    generateFloorWith(state, s, Writing::Plain);
 }
 
 void generateSafeFloor(benchmark::State& state, mb::Scale s) {
-    generateFloorWith(state, s, true);
+    generateFloorWith(state, s, Writing::EachSafely);
+}
+
+void generateSetFloor(benchmark::State& state, mb::Scale s) {
+    generateFloorWith(state, s, Writing::OneSet);
 }
 
 void registerAll() {
     using Fn = void (*)(benchmark::State&, mb::Scale);
-    const std::array<std::pair<const char*, Fn>, 9> kinds = {{
+    const std::array<std::pair<const char*, Fn>, 10> kinds = {{
         {"read/floor", readFloor},
         {"read/core", readCore},
         {"read/reuse", readReuse},
@@ -220,6 +239,7 @@ void registerAll() {
         {"write/core", writeCore},
         {"generate/floor", generateFloor},
         {"generate/safe_floor", generateSafeFloor},
+        {"generate/set_floor", generateSetFloor},
         {"generate/core", generateCore},
     }};
     for (const auto& scale : mb::Scales)

@@ -124,8 +124,14 @@ int main(int argc, char* argv[]) {
                  m("write/safe_floor/full"), 2, "(<= 2)");
         ratioRow("core generate / write the 11 files' bytes", m("generate/core/full"),
                  m("generate/floor/full"), 2, "<= 2");
-        ratioRow("  same / durable write of the 11 files", m("generate/core/full"),
-                 m("generate/safe_floor/full"), 2, "(<= 2)");
+        ratioRow("  same / durable write of the 11 files as a set", m("generate/core/full"),
+                 m("generate/set_floor/full"), 2, "(<= 2)");
+        // What writing the eleven as one set (one folder sync) saves against eleven safe
+        // writes, each with its own folder sync: the set's share of the time.
+        ratioRow("  11 as a set / 11 safe writes, one by one", m("generate/set_floor/full"),
+                 m("generate/safe_floor/full"), 1, "(< 1)");
+        ratioRow("  same, project without frames", m("generate/set_floor/no_frames"),
+                 m("generate/safe_floor/no_frames"), 1, "(< 1)");
         ratioRow("mirelle-cli generate / cp of in + out files", cli[0], cli[1], 3, "<= 3");
         {
             char buf[64];
