@@ -5,8 +5,8 @@
 // The project files come from $MIRELLE_BENCH_PROJECTS (as bench/run makes them with
 // mirelle-bench-make); without it they are made here first.
 #include "bench_files.h"
-#include "full_project.h"
 #include "fileio/file_set.h"
+#include "full_project.h"
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
 #include "projectfile/project_reader.h"

@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
                  m("write/safe_floor/full"), 2, "(<= 2)");
         ratioRow("core generate / write the 11 files' bytes", m("generate/core/full"),
                  m("generate/floor/full"), 2, "<= 2");
-        ratioRow("  same / durable write of the 11 files as a set", m("generate/core/full"),
+        ratioRow("  same / durable write of the 11 as a set", m("generate/core/full"),
                  m("generate/set_floor/full"), 2, "(<= 2)");
         // What writing the eleven as one set (one folder sync) saves against eleven safe
         // writes, each with its own folder sync: the set's share of the time.

@@ -35,11 +35,16 @@ public:
     bool askYesNo(const std::string&, const std::string&, mirelle::MessageIcon) override {
         return true;
     }
+    mirelle::Answer askYesNoCancel(const std::string&, const std::string&,
+                                   mirelle::MessageIcon) override {
+        return mirelle::Answer::Yes;
+    }
     void showMessage(const std::string& text, const std::string&, mirelle::MessageIcon) override {
         lastMessage = text;
     }
     std::optional<std::string> chooseOpenFile(const mirelle::FileChoice&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const mirelle::FileChoice&) override { return {}; }
+    std::optional<std::string> chooseFolder(const mirelle::FolderChoice&) override { return {}; }
     std::optional<std::string> askProjectName(const std::string&) override { return {}; }
     std::unique_ptr<mirelle::Progress> openProgress(const std::string& caption) override {
         return std::make_unique<Counted>(count, caption, parent);

@@ -334,13 +334,12 @@ std::optional<FileError> FileSetWriter::name(Pending& f) {
         const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
         do {
             std::string candidate = randomTempPath(f);
-            err = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(),
-                           AT_SYMLINK_FOLLOW) == 0
-                      ? 0
-                      : errno;
+            const int linked =
+                ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+            err = linked == 0 ? 0 : errno;
             if (err == 0)
                 f.tempPath = std::move(candidate);
-        } while (err == EEXIST);
+        } while (err == EEXIST); // another file took that name: draw again
     }
     const int closed = ::close(std::exchange(f.fd, -1)) == 0 ? 0 : errno;
     if (err == 0)
