@@ -79,8 +79,8 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
     }
     const std::size_t start = subfolderStart(loc.outputFolder, rootFolder);
     // A folder outside the root can only be named by its full path.
-    loc.dataSubfolder =
-        start == std::string::npos ? loc.outputFolder : loc.outputFolder.substr(start);
+    loc.outsideRoot = start == std::string::npos;
+    loc.dataSubfolder = loc.outsideRoot ? loc.outputFolder : loc.outputFolder.substr(start);
     return loc;
 }
 
@@ -141,10 +141,32 @@ GenerateOutcome generateData(Project& p, Prompts& prompts) {
 GenerateOutcome generateDataAs(Project& p, Prompts& prompts) {
     if (!confirmDroppingUnopened(p, prompts))
         return {};
-    const auto path = prompts.chooseSaveFile({GameDataFileFilter, GameDataProposedName, {}});
-    if (!path)
-        return {};
-    OutputLocation loc = outputLocationFor(p.AppSettings.RootFolder, *path);
+    const std::string& root = p.AppSettings.RootFolder;
+    // The chooser starts where the files went last time, else at the project.
+    std::string start = p.OutputFolder.empty() ? projectFolder(p) : p.OutputFolder;
+    OutputLocation loc;
+    for (;;) {
+        const auto folder = prompts.chooseFolder({GenDataFolderTitle, start});
+        if (!folder)
+            return {};
+        std::string chosen = *folder;
+        if (chosen.empty() || !isSeparator(chosen.back()))
+            chosen += '/';
+        loc = outputLocationFor(root, chosen);
+        if (!loc.outsideRoot)
+            break;
+        const Answer answer = prompts.askYesNoCancel(
+            "The folder " + loc.outputFolder + " is not inside the root application folder " +
+                root +
+                ", so app.cfg will name it by its full path.\n\nGenerate the data files "
+                "there anyway? Choose No to pick another folder.",
+            "Generate Data As", MessageIcon::Question);
+        if (answer == Answer::Cancel)
+            return {};
+        if (answer == Answer::Yes)
+            break;
+        start = loc.outputFolder;
+    }
     p.OutputFolder = std::move(loc.outputFolder);
     p.DataSubfolder = std::move(loc.dataSubfolder);
     GenerateOutcome outcome;

@@ -10,20 +10,20 @@
 
 namespace mirelle {
 
-inline constexpr const char* GameDataFileFilter = "Game Data Files(*.dat)|*.dat";
-inline constexpr const char* GameDataProposedName = "[no filename needed]";
 inline constexpr const char* GenDataCaption = "Generating Data...";
+inline constexpr const char* GenDataFolderTitle = "Choose the Folder for the Game Data Files";
 
 // Where the engine files go and how app.cfg names that folder relative to the game's root.
 struct OutputLocation {
     std::string outputFolder;  // always names a folder and ends with a separator
     std::string dataSubfolder; // "null" when the root folder is empty
+    bool outsideRoot = false;  // a root folder is set and does not hold the chosen folder
 };
 
-// Generate Data As's folder logic, from the root folder and the path the save dialog returned
-// (a folder followed by a file name, which is not used). "/" and "\" count as one separator.
-// When the root folder does not hold the chosen folder, the data subfolder is the chosen
-// folder's full path; when the chosen folder is the root folder itself, it is empty.
+// Generate Data As's folder logic, from the root folder and the chosen path: a folder ending
+// with a separator, or a path whose last name (a file name) is not used. "/" and "\" count as
+// one separator. When the root folder does not hold the chosen folder, the data subfolder is
+// the chosen folder's full path; when the chosen folder is the root folder itself, it is empty.
 OutputLocation outputLocationFor(const std::string& rootFolder, const std::string& chosenPath);
 
 // Drops the new objects that were never opened, then writes the eleven files into
@@ -51,7 +51,9 @@ struct GenerateOutcome {
 // Generate Data: the removal question, then GenData into the OutputFolder chosen earlier.
 GenerateOutcome generateData(Project& p, Prompts& prompts);
 
-// Generate Data As: the removal question, the folder choice, then GenData there.
+// Generate Data As: the removal question, the folder chooser, then GenData there. A folder
+// outside a set root folder is named so before anything is written: Yes goes on (app.cfg names
+// the full path), No chooses again, Cancel ends.
 GenerateOutcome generateDataAs(Project& p, Prompts& prompts);
 
 } // namespace mirelle

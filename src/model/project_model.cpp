@@ -21,6 +21,11 @@ const SlotHeader& headerOf(const Project& p, Category c, int slot) {
     return visitTable(p, c, [slot](const auto& t) -> const SlotHeader& { return t.at(slot); });
 }
 
+std::string projectFolder(const Project& p) {
+    const auto cut = p.ProjectPath.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : p.ProjectPath.substr(0, cut + 1);
+}
+
 void InitData(Project& p) {
     clearFlags(p.Buttons);
     for (auto& s : p.Sprites) {

@@ -78,6 +78,10 @@ template <class P, class F> decltype(auto) visitTable(P& p, Category c, F&& f) {
 SlotHeader& headerOf(Project& p, Category c, int slot);
 const SlotHeader& headerOf(const Project& p, Category c, int slot);
 
+// The folder of the project's file with its trailing separator, where the file dialogs
+// open; empty while the project has no file.
+std::string projectFolder(const Project& p);
+
 // Empties every table, the log filters and the custom filters; texts keep their old values.
 void InitData(Project& p);
 

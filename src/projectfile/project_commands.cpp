@@ -16,12 +16,6 @@ std::string fileNameOf(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// The folder of the project's file, where its dialogs open; empty without a file.
-std::string projectFolder(const Project& p) {
-    const auto cut = p.ProjectPath.find_last_of("/\\");
-    return cut == std::string::npos ? std::string() : p.ProjectPath.substr(0, cut + 1);
-}
-
 void reportLoadError(Prompts& prompts, const std::string& text) {
     prompts.showMessage(text, "Load Error", MessageIcon::Exclamation);
 }

@@ -27,11 +27,10 @@ using testsupport::TempFolder;
 using testsupport::WatchingPrompts;
 namespace fs = std::filesystem;
 
-// Answers Yes and chooses the folder, as a user of Generate Data As would.
+// Chooses the folder, as a user of Generate Data As would.
 ScriptedPrompts choosing(const TempFolder& dir) {
     ScriptedPrompts prompts;
-    prompts.yesNo = {true};
-    prompts.files = {dir.file(GameDataProposedName)};
+    prompts.folders = {dir.path().string()};
     return prompts;
 }
 
@@ -43,11 +42,11 @@ TEST(GenData, ThreeButtonsStepTheBarAndWriteElevenFiles) {
     EXPECT_TRUE(out.enableGenData);
     EXPECT_FALSE(out.failed);
 
-    // Every object was opened: no removal question.
+    // Every object was opened: no removal question, only the folder chooser.
     ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].kind, "save");
-    EXPECT_EQ(prompts.asked[0].text, "[no filename needed]");
-    EXPECT_EQ(prompts.asked[0].title, "Game Data Files(*.dat)|*.dat");
+    EXPECT_EQ(prompts.asked[0].kind, "folder");
+    EXPECT_EQ(prompts.asked[0].title, "Choose the Folder for the Game Data Files");
+    EXPECT_EQ(p.OutputFolder, dir.path().string() + "/");
     EXPECT_EQ(prompts.openProgressWindows, 0);
 
     // The label and value at every change of the bar's value, and the labels in order.
@@ -152,7 +151,7 @@ TEST(GenData, NoOrCancelChangesNothing) {
     EXPECT_EQ(no.asked[0].icon, MessageIcon::Question);
 
     ScriptedPrompts cancel;
-    cancel.yesNo = {true}; // Yes, then the folder dialog is cancelled
+    cancel.yesNo = {true}; // Yes, then the folder chooser is cancelled
     const GenerateOutcome out = generateDataAs(p, cancel);
     EXPECT_FALSE(out.enableGenData);
     EXPECT_FALSE(out.listsChanged);
@@ -175,8 +174,7 @@ TEST(GenData, AFolderThatCannotBeWrittenIsReportedAfterTheBarCloses) {
     TempFolder dir;
     Project p = threeButtons();
     WatchingPrompts prompts;
-    prompts.script.yesNo = {true};
-    prompts.script.files = {dir.file("missing/[no filename needed]")};
+    prompts.script.folders = {dir.file("missing")};
     const GenerateOutcome out = generateDataAs(p, prompts);
     EXPECT_TRUE(out.failed);
     EXPECT_TRUE(out.enableGenData); // the folder was chosen; Generate Data may try again
@@ -213,7 +211,6 @@ TEST(GenData, AWriteProtectedFileIsNamedInTheMessageAndNothingChanges) {
     Project p = threeButtons();
     p.OutputFolder = dir.path().string() + "/";
     WatchingPrompts prompts;
-    prompts.script.yesNo = {true};
 
     const GenerateOutcome out = generateData(p, prompts);
 
@@ -225,6 +222,75 @@ TEST(GenData, AWriteProtectedFileIsNamedInTheMessageAndNothingChanges) {
                             ": the file is read-only (mode 0444)\nNo data file was changed.");
     EXPECT_EQ(dir.names(), std::set<std::string>{"log.cfg"});
     EXPECT_EQ(readBytes(dir.file("log.cfg")), "old log");
+}
+
+TEST(GenData, TheChooserStartsAtTheLastOutputFolderElseAtTheProject) {
+    TempFolder dir;
+    Project p = threeButtons();
+    ScriptedPrompts s; // cancels
+    generateDataAs(p, s);
+    EXPECT_EQ(s.asked.back().startFolder, ""); // nothing to go by: the chooser decides
+    p.ProjectPath = dir.file("game.dvb");
+    generateDataAs(p, s);
+    EXPECT_EQ(s.asked.back().startFolder, dir.path().string() + "/");
+    p.OutputFolder = "/srv/out/";
+    generateDataAs(p, s);
+    EXPECT_EQ(s.asked.back().startFolder, "/srv/out/");
+}
+
+// A folder outside the root folder is named before anything is written: Yes generates there,
+// No picks again, Cancel ends with nothing changed.
+TEST(GenData, AFolderOutsideTheRootFolderIsNamedFirst) {
+    TempFolder dir;
+    const std::string root = dir.file("game");
+    const std::string other = dir.file("other");
+    fs::create_directories(dir.file("game/data"));
+    fs::create_directories(other);
+    const std::string question = "The folder " + other +
+                                 "/ is not inside the root application "
+                                 "folder " +
+                                 root +
+                                 ", so app.cfg will name it by its full "
+                                 "path.\n\nGenerate the data files there anyway? Choose No to "
+                                 "pick another folder.";
+    Project p = threeButtons();
+    p.AppSettings.RootFolder = root;
+
+    ScriptedPrompts cancel;
+    cancel.folders = {other};
+    cancel.yesNoCancel = {Answer::Cancel};
+    EXPECT_FALSE(generateDataAs(p, cancel).enableGenData);
+    ASSERT_EQ(cancel.asked.size(), 2u);
+    EXPECT_EQ(cancel.asked[1].kind, "choice");
+    EXPECT_EQ(cancel.asked[1].text, question);
+    EXPECT_EQ(cancel.asked[1].title, "Generate Data As");
+    EXPECT_TRUE(p.OutputFolder.empty());
+    EXPECT_TRUE(fs::is_empty(other));
+
+    ScriptedPrompts again;
+    again.folders = {other, dir.file("game/data")};
+    again.yesNoCancel = {Answer::No};
+    EXPECT_TRUE(generateDataAs(p, again).enableGenData);
+    ASSERT_EQ(again.asked.size(), 3u); // chooser, question, chooser
+    EXPECT_EQ(again.asked[2].kind, "folder");
+    EXPECT_EQ(again.asked[2].startFolder, other + "/");
+    EXPECT_EQ(p.DataSubfolder, "data/");
+    EXPECT_TRUE(fs::is_empty(other));
+    EXPECT_TRUE(fs::exists(dir.file("game/data/app.cfg")));
+
+    ScriptedPrompts yes;
+    yes.folders = {other};
+    yes.yesNoCancel = {Answer::Yes};
+    EXPECT_TRUE(generateDataAs(p, yes).enableGenData);
+    EXPECT_EQ(p.DataSubfolder, other + "/");
+    EXPECT_EQ(readBytes(dir.file("other/app.cfg")).substr(0, other.size() + 3), other + "/* ");
+
+    // The root folder itself and the folders below it are asked nothing.
+    ScriptedPrompts inside;
+    inside.folders = {root};
+    generateDataAs(p, inside);
+    EXPECT_EQ(inside.asked.size(), 1u);
+    EXPECT_EQ(p.DataSubfolder, "");
 }
 
 } // namespace

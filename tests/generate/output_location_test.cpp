@@ -12,6 +12,7 @@ struct LocationCase {
     const char* chosen;
     const char* outputFolder;
     const char* dataSubfolder;
+    bool outsideRoot = false;
 };
 
 TEST(OutputLocation, FromRootFolderAndChosenPath) {
@@ -20,7 +21,7 @@ TEST(OutputLocation, FromRootFolderAndChosenPath) {
          "C:\\Game\\data\\levels\\", "data\\levels\\"},
         {"empty root folder", "", "C:\\Game\\data\\x.dat", "C:\\Game\\data\\", "null"},
         {"root not in the path: the full folder", "C:\\Game", "D:\\Other\\data\\x.dat",
-         "D:\\Other\\data\\", "D:\\Other\\data\\"},
+         "D:\\Other\\data\\", "D:\\Other\\data\\", true},
         {"the root folder itself: an empty subfolder", "C:\\Game", "C:\\Game\\x.dat", "C:\\Game\\",
          ""},
         {"root ending with a separator", "C:\\Game\\", "C:\\Game\\data\\x.dat", "C:\\Game\\data\\",
@@ -31,15 +32,16 @@ TEST(OutputLocation, FromRootFolderAndChosenPath) {
          "C:/Game/data/levels/x", "C:/Game/data/levels/", "data/levels/"},
         {"separators mixed within the path", "/home/me/game", "/home/me/game\\data/x",
          "/home/me/game\\data/", "data/"},
-        {"case counts", "c:\\game", "C:\\Game\\data\\x", "C:\\Game\\data\\", "C:\\Game\\data\\"},
+        {"case counts", "c:\\game", "C:\\Game\\data\\x", "C:\\Game\\data\\", "C:\\Game\\data\\",
+         true},
         {"only whole folder names match", "C:\\Game", "C:\\Games\\data\\x", "C:\\Games\\data\\",
-         "C:\\Games\\data\\"},
+         "C:\\Games\\data\\", true},
         {"only whole folder names match, at the start too", "Game", "/home/MyGame/data/x",
-         "/home/MyGame/data/", "/home/MyGame/data/"},
+         "/home/MyGame/data/", "/home/MyGame/data/", true},
         {"the last occurrence of the root", "data", "C:\\data\\x\\data\\y\\f",
          "C:\\data\\x\\data\\y\\", "y\\"},
         {"the file system's root", "/", "/srv/data/f", "/srv/data/", "srv/data/"},
-        {"a path without any folder", "C:\\Game", "x.dat", "./", "./"},
+        {"a path without any folder", "C:\\Game", "x.dat", "./", "./", true},
         {"a path that names a folder", "/srv/game", "/srv/game/data/", "/srv/game/data/", "data/"},
     };
     for (const LocationCase& c : cases) {
@@ -47,6 +49,7 @@ TEST(OutputLocation, FromRootFolderAndChosenPath) {
         const OutputLocation loc = outputLocationFor(c.root, c.chosen);
         EXPECT_EQ(loc.outputFolder, c.outputFolder);
         EXPECT_EQ(loc.dataSubfolder, c.dataSubfolder);
+        EXPECT_EQ(loc.outsideRoot, c.outsideRoot);
     }
 }
 

@@ -417,7 +417,8 @@ TEST(SceneEditorEndToEnd, SavedReopenedAndGeneratedInTheOrderShown) {
         EXPECT_EQ(layerType(editor), "Texts");
     });
 
-    prompts.files.push_back(folder.file("data.dat"));
+    prompts.folders.push_back(folder.path().string());
+    prompts.yesNoCancel.push_back(Answer::Yes); // outside the fixture's root folder C:\Game
     window.generateDataAs();
     EXPECT_EQ(testsupport::readBytes(folder.file("scene.dat")), " 2\r\n"
                                                                 "scnMain  1  1  5\r\n"

@@ -417,7 +417,7 @@ TEST_F(MainWindowTest, GenerateDataAsWritesTheFilesAndEnablesGenerateData) {
         fs::temp_directory_path() / ("mirelle_generate_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     prompts.yesNo.push_back(true);
-    prompts.files.push_back((folder / "[no filename needed].dat").string());
+    prompts.folders.push_back(folder.string());
     action("mnuGenDataAs")->trigger();
 
     EXPECT_TRUE(action("mnuGenData")->isEnabled());

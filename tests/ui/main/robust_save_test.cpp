@@ -141,8 +141,7 @@ TEST(RobustWrite, WriteProtectedFilesAreNamedInTheSaveAndGenerateMessages) {
     std::filesystem::create_directory(dir.file("data"));
     writeBytes(dir.file("data/sprite.dat"), "old");
     ASSERT_EQ(::chmod(dir.file("data/sprite.dat").c_str(), 0444), 0);
-    prompts.yesNo = {true};
-    prompts.files = {dir.file("data/[no filename needed]")};
+    prompts.folders = {dir.file("data")};
     window.findChild<QAction*>("mnuGenDataAs")->trigger();
     ASSERT_EQ(prompts.asked.back().title, "Generate Data Error");
     EXPECT_EQ(prompts.asked.back().text, "Could not write " + dir.file("data/sprite.dat") +

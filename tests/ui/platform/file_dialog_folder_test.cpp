@@ -1,5 +1,6 @@
-// File dialogs open in the folder of the last file chosen, so that Save As, Open and Generate
-// Data As start where the user's project is instead of wherever the editor was started.
+// File dialogs and the folder chooser open where the user's work is: in the folder the
+// command names (the project's), else where the last choice was made, else the home folder;
+// never wherever the editor was started.
 #include "platform/qt_prompts.h"
 
 #include <QApplication>
@@ -13,12 +14,23 @@ using namespace mirelle;
 
 namespace {
 
+// What a file dialog or the folder chooser showed.
+struct Shown {
+    QString folder;
+    QString title;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool dirsOnly = false;
+};
+
 // Answers the next file dialog: notes its folder, then picks the file or cancels.
-void answerNextDialog(QString& folderShown, const QString& pick) {
-    QTimer::singleShot(0, [&folderShown, pick] {
+void answerNextDialog(QString& folderShown, const QString& pick, Shown* shown = nullptr) {
+    QTimer::singleShot(0, [&folderShown, pick, shown] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         folderShown = dialog->directory().absolutePath();
+        if (shown)
+            *shown = {folderShown, dialog->windowTitle(), dialog->fileMode(),
+                      dialog->testOption(QFileDialog::ShowDirsOnly)};
         if (pick.isEmpty()) {
             dialog->reject();
             return;
@@ -34,7 +46,7 @@ TEST(FileDialogFolder, TheNextDialogOpensWhereTheLastFileWasChosen) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("game"));
     const QString folder = QDir(dir.path()).absoluteFilePath("game");
     QtPrompts prompts(nullptr);
-    const FileChoice project{"Data Files(*.dvb)|*.dvb", "My Project.dvb"};
+    const FileChoice project{"Data Files(*.dvb)|*.dvb", "My Project.dvb", {}};
 
     QString shown;
     answerNextDialog(shown, folder + "/My Project.dvb");
@@ -43,13 +55,59 @@ TEST(FileDialogFolder, TheNextDialogOpensWhereTheLastFileWasChosen) {
     EXPECT_EQ(*saved, (folder + "/My Project.dvb").toStdString());
 
     answerNextDialog(shown, {});
-    EXPECT_FALSE(prompts.chooseSaveFile({"Game Data Files(*.dat)|*.dat", "[no filename needed]"}));
+    EXPECT_FALSE(prompts.chooseFolder({"Choose the Folder for the Game Data Files", ""}));
     EXPECT_EQ(shown, folder);
 
     // A cancelled dialog changes nothing: the next one opens in the same folder.
     answerNextDialog(shown, {});
     EXPECT_FALSE(prompts.chooseOpenFile(project));
     EXPECT_EQ(shown, folder);
+}
+
+TEST(FileDialogFolder, ADialogOpensInTheFolderItIsGivenElseAtHome) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString project = QDir(dir.path()).absolutePath();
+    QtPrompts prompts(nullptr);
+
+    QString shown;
+    answerNextDialog(shown, {});
+    prompts.chooseOpenFile({"Data Files(*.dvb)|*.dvb", "", {}});
+    EXPECT_EQ(shown, QDir::homePath()); // nothing chosen yet
+
+    answerNextDialog(shown, {});
+    prompts.chooseSaveFile({"Data Files(*.dvb)|*.dvb", "x.dvb", (project + "/").toStdString()});
+    EXPECT_EQ(shown, project);
+
+    // A folder that is gone is passed over.
+    answerNextDialog(shown, {});
+    prompts.chooseOpenFile({"Data Files(*.dvb)|*.dvb", "", (project + "/gone/").toStdString()});
+    EXPECT_EQ(shown, QDir::homePath());
+}
+
+TEST(FolderChooser, ShowsOnlyFoldersUnderItsTitleAndReturnsTheChosenOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("game/data"));
+    const QString game = QDir(dir.path()).absoluteFilePath("game");
+    QtPrompts prompts(nullptr);
+
+    QString folder;
+    Shown shown;
+    answerNextDialog(folder, game + "/data", &shown);
+    const auto chosen =
+        prompts.chooseFolder({"Choose the Folder for the Game Data Files", game.toStdString()});
+    EXPECT_EQ(shown.folder, game);
+    EXPECT_EQ(shown.title, "Choose the Folder for the Game Data Files");
+    EXPECT_EQ(shown.mode, QFileDialog::Directory);
+    EXPECT_TRUE(shown.dirsOnly);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, (game + "/data").toStdString());
+
+    answerNextDialog(folder, {});
+    EXPECT_EQ(prompts.chooseFolder({"Choose the Folder for the Game Data Files", ""}),
+              std::nullopt);
+    EXPECT_EQ(folder, game + "/data"); // where the last choice was made
 }
 
 } // namespace
