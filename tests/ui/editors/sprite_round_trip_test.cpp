@@ -153,7 +153,7 @@ TEST_F(SpriteRoundTrip, SavedReopenedAndGenerated) {
         });
     });
 
-    prompts.files.push_back(folder.file("[no filename needed].dat"));
+    prompts.folders.push_back(folder.path().string());
     window.findChild<QAction*>("mnuGenDataAs")->trigger();
     EXPECT_EQ(readAll(folder.file("sprite.dat")), " 1\r\n"
                                                   "hero heroimg walk  5  7  1  3\r\n"
