@@ -179,6 +179,15 @@ int main(int argc, char* argv[]) {
             row("progress window repaints during the command", buf, perOpen, ">= 1 each",
                 perOpen >= 1 && perSave >= 1);
         }
+        {
+            // No visible pause: the whole round of opening, editing and closing stays under
+            // the tenth of a second a user notices.
+            const double ms = u("editor/sprite_editor/full");
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.1f ms vs 100 ms", ms);
+            row("sprite editor on 100 x 100: open, edit, close", buf, ms / 100.0, "<= 100 ms",
+                ms <= 100.0);
+        }
         ratioRow("start-up to first shown window / bare Qt", start[0], start[1], 1.5, "<= 1.5");
         std::printf("\nRows marked info are not targets: they show how much of a write is the "
                     "fsync that keeps the old file safe,\nand the cost per frame line once the "

@@ -1,14 +1,20 @@
 // mirelle-bench-ui: Open and Save of the full project through the main window (offscreen,
 // with the real progress window), beside the core's read and write of the same file in the
-// same run.
+// same run; and the sprite and animation editors on a full sprite (100 animations of 100
+// frames), opened, edited and closed.
 #include "bench_files.h"
 #include "full_project.h"
 #include "platform/progress_window.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
+#include "ui/editors/editor_registry.h"
 #include "ui/main/main_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -163,6 +169,58 @@ void editorSave(benchmark::State& state) {
     tagRepaints(state, prompts);
 }
 
+void click(const QWidget* window, const char* name) {
+    window->findChild<QPushButton*>(name)->click();
+}
+
+// What a user does in the animation editor on 100 frames: a frame moved up and down, one
+// deleted and one added, then Escape.
+void editFrames(QWidget* anim) {
+    QApplication::processEvents(); // shown and painted
+    anim->findChild<QListWidget*>("lstAnimSequence")->setCurrentRow(50);
+    click(anim, "cmdAnimSequenceUp");
+    click(anim, "cmdAnimSequenceDown");
+    click(anim, "cmdAnimSequenceDelete");
+    anim->findChild<QLineEdit*>("txtAnimSequenceAdd")->setText("7");
+    click(anim, "cmdAnimSequenceAdd");
+    QApplication::processEvents();
+    anim->close();
+}
+
+// The sprite editor on a full sprite: opened, every animation selected in turn (the panel
+// follows), one removed and one created, the first opened in the animation editor and
+// edited, and closed. Each round starts from the same sprite.
+void spriteEditor(benchmark::State& state) {
+    mirelle::Project p = mb::makeProject(1);
+    const int slot = p.list(mirelle::Category::Sprites).front().slot;
+    const mirelle::SpriteRec full = p.Sprites[slot];
+    BenchPrompts prompts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.Sprites[slot] = full;
+        p.EditIndex = static_cast<mirelle::Int16>(slot);
+        state.ResumeTiming();
+
+        const auto editor = mirelle::createEditor(mirelle::Category::Sprites, p, prompts, nullptr);
+        editor->show();
+        QApplication::processEvents();
+        auto* list = editor->findChild<QListWidget*>("lstAnimObjects");
+        for (int row = 0; row < list->count(); ++row)
+            list->setCurrentRow(row);
+        click(editor.get(), "cmdSpriteRemoveAnim");
+        click(editor.get(), "cmdSpriteNewAnim");
+        list->setCurrentRow(0);
+        QTimer::singleShot(0, [] { editFrames(QApplication::activeModalWidget()); });
+        click(editor.get(), "cmdSpriteEditAnim");
+        editor->close();
+        QApplication::processEvents();
+    }
+    if (!prompts.lastMessage.empty())
+        state.SkipWithError(prompts.lastMessage.c_str());
+    else if (countInUse(p.Sprites[slot].Animations[0].Frames) != mb::FramesPerAnim)
+        state.SkipWithError("the animation editor did not edit the frames");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -176,7 +234,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Fn> benches[] = {{"editor/core_read/full", coreRead},
                                                   {"editor/open/full", editorOpen},
                                                   {"editor/core_write/full", coreWrite},
-                                                  {"editor/save/full", editorSave}};
+                                                  {"editor/save/full", editorSave},
+                                                  {"editor/sprite_editor/full", spriteEditor}};
     for (const auto& [name, fn] : benches)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();

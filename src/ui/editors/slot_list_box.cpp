@@ -71,7 +71,8 @@ void SlotListBox::putBeforeButtons(QWidget* control, const QString& label) {
         buttonRow_->insertWidget(at++, l);
     }
     buttonRow_->insertWidget(at, control);
-    // The add box comes before "+" when tabbing, as it stands before it.
+    // Tabbing goes from the list to the add box and on to "+", as they stand.
+    setTabOrder(list_, control);
     setTabOrder(control, addButton_);
 }
 

@@ -142,6 +142,36 @@ TEST_F(AnimationEditorTest, ANewAnimationOpensWithItsDefaults) {
     });
 }
 
+// Tab goes through the window as it reads: the ID, the sequence with its add box and buttons,
+// the delays, the flags, the direction and the default frame.
+TEST_F(AnimationEditorTest, TabFollowsTheLayout) {
+    edit([&](QDialog& dlg) {
+        std::vector<std::string> order;
+        QWidget* first = find("txtAnimID");
+        QWidget* w = first;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+                order.push_back(w->objectName().toStdString());
+            w = w->nextInFocusChain();
+        } while (w != first && w != &dlg);
+        const std::vector<std::string> expected = {"txtAnimID",
+                                                   "lstAnimSequence",
+                                                   "txtAnimSequenceAdd",
+                                                   "cmdAnimSequenceAdd",
+                                                   "cmdAnimSequenceDelete",
+                                                   "cmdAnimSequenceUp",
+                                                   "cmdAnimSequenceDown",
+                                                   "txtAnimDelaysFrame",
+                                                   "txtAnimDelaysAnim",
+                                                   "chkAnimPlay",
+                                                   "chkAnimRepeat",
+                                                   "optAnimDirectionForward",
+                                                   "optAnimDirectionReverse",
+                                                   "txtAnimDefaultFrame"};
+        EXPECT_EQ(order, expected);
+    });
+}
+
 TEST_F(AnimationEditorTest, TheListAlwaysShowsTheStoredOrder) {
     struct Step {
         const char* press; // "+N" types N and adds it, "-", "Up", "Dw"
