@@ -43,6 +43,10 @@ int main(int argc, char* argv[]) {
     }
 
     // Once the window is up: open the project named on the command line, or say why not.
-    QTimer::singleShot(0, &window, [&] { mirelle::runStartRequest(window, prompts, start); });
+    // Work left by an editor that did not end cleanly is offered first.
+    QTimer::singleShot(0, &window, [&] {
+        window.offerRecovery();
+        mirelle::runStartRequest(window, prompts, start);
+    });
     return QApplication::exec();
 }

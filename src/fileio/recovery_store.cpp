@@ -129,9 +129,11 @@ void RecoveryStore::release() {
 
 std::optional<FileError> RecoveryStore::write(const std::string& projectBytes,
                                               const RecoveryInfo& info) {
-    if (auto error = writeFileSafely(dvb_, projectBytes))
-        return error;
+    // The info first: a copy is found by its project bytes, so whenever they are there, the
+    // info beside them is at least as new.
     if (auto error = writeFileSafely(infoPath_, formatRecoveryInfo(info)))
+        return error;
+    if (auto error = writeFileSafely(dvb_, projectBytes))
         return error;
     info_ = info;
     return std::nullopt;

@@ -34,7 +34,7 @@ public:
     RecoveryStore& operator=(const RecoveryStore&) = delete;
     ~RecoveryStore(); // releases the lock; the copy stays unless removed
 
-    // Writes the copy safely (the project bytes, then the info). Safe to call from a worker
+    // Writes the copy safely (the info, then the project bytes). Safe to call from a worker
     // thread, one call at a time.
     std::optional<FileError> write(const std::string& projectBytes, const RecoveryInfo& info);
     // Removes the copy: the work it held is saved or given up.

@@ -178,7 +178,9 @@ WindowUpdate openProject(Project& p, Prompts& prompts) {
 
 namespace {
 
-WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& path) {
+// Reads path; the project loaded is tied to projectPath (the file Save goes to).
+WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& path,
+                             const std::string& projectPath) {
     WindowUpdate update;
     const ReadFileResult file = readProjectFile(path);
     if (file.error) {
@@ -223,7 +225,7 @@ WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& pa
     // Save goes back to the file that was opened, not to wherever the file says it was saved
     // last: a copied project must never overwrite its original, and a path written on another
     // system may not even name a place here.
-    loaded.ProjectPath = path;
+    loaded.ProjectPath = projectPath;
     p = std::move(loaded);
 
     if (!wasOpen) {
@@ -238,8 +240,13 @@ WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& pa
 } // namespace
 
 WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& path) {
+    return openProjectFileAs(p, prompts, path, path);
+}
+
+WindowUpdate openProjectFileAs(Project& p, Prompts& prompts, const std::string& path,
+                               const std::string& projectPath) {
     try {
-        return loadProjectFile(p, prompts, path);
+        return loadProjectFile(p, prompts, path, projectPath);
     } catch (const std::bad_alloc&) {
         // Everything read is dropped on the way out, the progress window with it; the open
         // project is only replaced once reading is complete.

@@ -69,4 +69,9 @@ WindowUpdate openProject(Project& p, Prompts& prompts);
 // so no later Save can write partly read data over anything.
 WindowUpdate openProjectFile(Project& p, Prompts& prompts, const std::string& path);
 
+// The same for a copy of a project (a recovery copy): read from path, saved to projectPath
+// (empty for a project that has no file yet).
+WindowUpdate openProjectFileAs(Project& p, Prompts& prompts, const std::string& path,
+                               const std::string& projectPath);
+
 } // namespace mirelle

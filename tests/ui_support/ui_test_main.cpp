@@ -1,10 +1,20 @@
 // Runs the UI tests inside one QApplication under the offscreen platform.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings and state (recent projects, recovery copies, shown previews) go to a folder of
+    // the test run's own, never the user's.
+    // A test's child processes (an editor to be killed) share the parent's.
+    QTemporaryDir fresh;
+    const QString home = qEnvironmentVariableIsSet("MIRELLE_TEST_HOME")
+                             ? qEnvironmentVariable("MIRELLE_TEST_HOME")
+                             : fresh.path();
+    qputenv("MIRELLE_TEST_HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + "/config").toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (home + "/state").toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -40,6 +40,9 @@ MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
         addItem(file, "mnuGenDataAs", "Generate Data As...", QKeySequence("Ctrl+D"), false);
     addSeparator(file, "mnuSep2");
     m.exit = addItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"), true);
+    addSeparator(file, "mnuSep3");
+    m.recent = file->addMenu("&Recent Projects");
+    m.recent->setObjectName("mnuRecent");
 
     // Undo and Redo name the step they take back or again ("Undo Remove Object 'Start'").
     QMenu* edit = window->menuBar()->addMenu("&Edit");

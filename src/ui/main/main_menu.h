@@ -3,6 +3,7 @@
 
 class QAction;
 class QMainWindow;
+class QMenu;
 class QUndoStack;
 
 namespace mirelle {
@@ -15,6 +16,7 @@ struct MainMenu {
     QAction* genData;
     QAction* genDataAs;
     QAction* exit;
+    QMenu* recent; // after the File menu's own items
     QAction* undo;
     QAction* redo;
     QAction* onlineHelp;

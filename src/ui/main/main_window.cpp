@@ -7,21 +7,28 @@
 #include "platform/entry_list.h"
 #include "platform/text_conversion.h"
 #include "projectfile/project_commands.h"
+#include "recent_menu.h"
+#include "recovery_keeper.h"
 #include "ui/editors/editor_registry.h"
 #include "undo_history.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace mirelle {
@@ -48,11 +55,19 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     setWindowTitle("Mirelle");
     history_ = new UndoHistory(
         project_, [this](const ChangeScope& scope) { mirrorStep(scope); }, this);
+    keeper_ = new RecoveryKeeper(project_, prompts_, RecoveryKeeper::defaultFolder(), this);
     connect(history_, &UndoHistory::modifiedChanged, this, [this](bool modified) {
         project_.UnsavedChanges = modified;
         showCaption();
+        if (modified)
+            keeper_->changed();
+        else
+            keeper_->clean();
     });
+    connect(history_->stack(), &QUndoStack::indexChanged, keeper_, &RecoveryKeeper::changed);
     menu_ = buildMainMenu(this, history_->stack());
+    recent_ = new RecentMenu(menu_.recent, this);
+    connect(recent_, &RecentMenu::chosen, this, &MainWindow::openRecent);
     buildPages();
     // Room for the object buttons and a few more list entries than the pages need.
     QSize size = sizeHint() + QSize(0, fontMetrics().height() * 8);
@@ -296,6 +311,8 @@ void MainWindow::apply(const WindowUpdate& u) {
         history_->clear();
     else if (u.written)
         history_->markSaved();
+    if ((u.replaced || u.written) && !project_.ProjectPath.empty())
+        recent_->add(QFile::decodeName(QByteArray::fromStdString(project_.ProjectPath)));
 }
 
 template <class Command> auto MainWindow::keepingDroppedObjects(Command command) {
@@ -416,10 +433,66 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (mayLeaveProject(Leaving::Exit))
-        event->accept();
-    else
+    if (!mayLeaveProject(Leaving::Exit)) {
         event->ignore();
+        return;
+    }
+    // A clean end: what was unsaved is saved or given up, so its recovery copy goes.
+    keeper_->clean();
+    keeper_->settle();
+    event->accept();
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        const std::string bytes = QFile::encodeName(path).toStdString();
+        prompts_.showMessage("The project file " + bytes +
+                                 " is no longer there. It has been taken off the list of recent "
+                                 "projects.",
+                             "Recent Projects", MessageIcon::Exclamation);
+        recent_->remove(path);
+        return;
+    }
+    if (mayLeaveProject(Leaving::Replace))
+        openProjectFile(QFile::encodeName(path).toStdString());
+}
+
+void MainWindow::offerRecovery() {
+    for (RecoveryStore& copy : keeper_->takeOrphans()) {
+        const RecoveryInfo& info = copy.info();
+        const QString when = info.savedAt > 0
+                                 ? QLocale().toString(QDateTime::fromSecsSinceEpoch(info.savedAt),
+                                                      QLocale::ShortFormat)
+                                 : QStringLiteral("an unknown time");
+        const QString which =
+            info.projectPath.empty()
+                ? QStringLiteral("the project \"%1\", which was never saved")
+                      .arg(toDisplay(info.projectName))
+                : QStringLiteral("the project \"%1\" (%2)")
+                      .arg(toDisplay(info.projectName), toDisplay(info.projectPath));
+        const QString question =
+            QStringLiteral("Mirelle did not end cleanly. A recovery copy of %1 from %2 holds "
+                           "changes that were not saved.\n\nRecover them now? No keeps the copy "
+                           "for the next start.")
+                .arg(which, when);
+        if (!prompts_.askYesNo(fromDisplay(question).value_or(question.toStdString()),
+                               "Recover Unsaved Work", MessageIcon::Question))
+            continue; // the copy stays for the next start
+        const WindowUpdate update =
+            openProjectFileAs(project_, prompts_, copy.dvbPath(), info.projectPath);
+        if (!update.replaced) {
+            // Damaged: reported as any damaged project file; it goes only when the user says.
+            if (prompts_.askYesNo("Remove the damaged recovery copy?", "Recover Unsaved Work",
+                                  MessageIcon::Question))
+                copy.remove();
+            continue;
+        }
+        applyOpen(update);
+        // The recovered work is not in any file yet; later copies go on in the same place.
+        history_->markUnsaved();
+        keeper_->adopt(std::move(copy));
+        return; // one project at a time: any other copy waits for the next start
+    }
 }
 
 // ---- object buttons ----

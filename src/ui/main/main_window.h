@@ -21,6 +21,8 @@ class QTabBar;
 namespace mirelle {
 
 class AppPage;
+class RecentMenu;
+class RecoveryKeeper;
 class UndoHistory;
 struct ChangeScope;
 class ObjectPage;
@@ -52,6 +54,12 @@ public:
     // The question before the open project is left, with the save it may run; true when it
     // may be left. Every way out of a project goes through it.
     bool mayLeaveProject(Leaving why);
+
+    // At start-up: offers the recovery copies left by editors that did not end cleanly.
+    void offerRecovery();
+
+    // A project chosen from File > Recent Projects: opened as Open does.
+    void openRecent(const QString& path);
 
     // The object buttons under the category pages, and the double click.
     void addObject();
@@ -96,6 +104,8 @@ private:
     Prompts& prompts_;
     Project project_;
     UndoHistory* history_ = nullptr;
+    RecoveryKeeper* keeper_ = nullptr;
+    RecentMenu* recent_ = nullptr;
     int rootFolderTyping_ = 1; // merge id of one spell of typing in the root folder box
     int shownTab_ = 1;
 

@@ -103,6 +103,11 @@ void UndoHistory::markSaved() {
     emit modifiedChanged(false);
 }
 
+void UndoHistory::markUnsaved() {
+    stack_->resetClean();
+    emit modifiedChanged(true);
+}
+
 bool UndoHistory::isModified() const {
     return !stack_->isClean();
 }

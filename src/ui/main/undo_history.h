@@ -43,6 +43,8 @@ public:
     // New and Open start a history of their own; Save marks where the file stands.
     void clear();
     void markSaved();
+    // The project differs from its file although there is no step to undo (recovered work).
+    void markUnsaved();
     bool isModified() const;
 
 signals:

@@ -1,0 +1,71 @@
+#include "recent_menu.h"
+
+#include "model/recent_projects.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+
+namespace mirelle {
+
+namespace {
+
+const QString Key = QStringLiteral("recentProjects");
+
+std::vector<std::string> toBytes(const QStringList& paths) {
+    std::vector<std::string> out;
+    for (const QString& p : paths)
+        out.push_back(QFile::encodeName(p).toStdString());
+    return out;
+}
+
+QStringList fromBytes(const std::vector<std::string>& paths) {
+    QStringList out;
+    for (const std::string& p : paths)
+        out << QFile::decodeName(QByteArray::fromStdString(p));
+    return out;
+}
+
+} // namespace
+
+RecentMenu::RecentMenu(QMenu* menu, QObject* parent)
+    : QObject(parent)
+    , menu_(menu) {
+    const QStringList stored = QSettings().value(Key).toStringList();
+    for (auto it = stored.crbegin(); it != stored.crend(); ++it)
+        paths_ =
+            fromBytes(withRecentProject(toBytes(paths_), QFile::encodeName(*it).toStdString()));
+    rebuild();
+}
+
+void RecentMenu::add(const QString& path) {
+    paths_ = fromBytes(withRecentProject(toBytes(paths_), QFile::encodeName(path).toStdString()));
+    store();
+}
+
+void RecentMenu::remove(const QString& path) {
+    paths_.removeAll(path);
+    store();
+}
+
+void RecentMenu::store() {
+    QSettings().setValue(Key, paths_);
+    rebuild();
+}
+
+void RecentMenu::rebuild() {
+    menu_->clear();
+    const std::vector<std::string> labels = recentProjectLabels(toBytes(paths_));
+    for (int i = 0; i < paths_.size(); ++i) {
+        // "&1 game.dvb": the number is the access key.
+        QAction* a = menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QFile::decodeName(QByteArray::fromStdString(labels[i]))));
+        a->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i));
+        a->setToolTip(paths_[i]);
+        connect(a, &QAction::triggered, this, [this, path = paths_[i]] { emit chosen(path); });
+    }
+    menu_->setEnabled(!paths_.isEmpty());
+}
+
+} // namespace mirelle

@@ -1,0 +1,247 @@
+// Unsaved work survives a crash: a recovery copy is kept in the state folder while there are
+// unsaved changes, removed on a clean end, and offered by the next editor that starts.
+#include "model/scripted_prompts.h"
+#include "projectfile/project_writer.h"
+#include "support/temp_folder.h"
+#include "ui/main/main_window.h"
+#include "ui/main/recovery_keeper.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace mirelle;
+using testsupport::readBytes;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string folder() {
+    return QFile::encodeName(RecoveryKeeper::defaultFolder()).toStdString();
+}
+
+// The copies in the state folder (the project files, not their info or lock).
+std::vector<fs::path> copies() {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder(), ec))
+        if (e.path().extension() == ".dvb")
+            out.push_back(e.path());
+    return out;
+}
+
+class Recovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        fs::remove_all(folder(), ec);
+        QSettings().setValue("recovery/delaySeconds", 0.02);
+    }
+    void TearDown() override { QSettings().remove("recovery/delaySeconds"); }
+
+    static void newProject(MainWindow& w, ScriptedPrompts& prompts) {
+        prompts.names.push_back("Quest");
+        w.findChild<QAction*>("mnuNew")->trigger();
+    }
+    static void edit(MainWindow& w, const QString& root) {
+        w.selectTab(1);
+        w.findChild<QLineEdit*>("txtAppRootFolder")->setText(root);
+    }
+
+    testsupport::TempFolder dir;
+};
+
+TEST_F(Recovery, ACopyFollowsUnsavedWorkAndGoesWhenItIsSaved) {
+    ScriptedPrompts prompts;
+    MainWindow window(prompts);
+    newProject(window, prompts);
+    QTest::qWait(60);
+    EXPECT_TRUE(copies().empty()) << "nothing unsaved yet";
+
+    edit(window, "C:\\Quest");
+    QTRY_COMPARE(copies().size(), 1u);
+    QTRY_VERIFY(readBytes(copies()[0].string()).find("C:\\Quest") != std::string::npos);
+    const std::string beside = dir.file("quest.dvb");
+    EXPECT_FALSE(fs::exists(beside));
+
+    prompts.files.push_back(beside);
+    window.findChild<QAction*>("mnuSave")->trigger();
+    QTRY_VERIFY(copies().empty());
+}
+
+TEST_F(Recovery, NoToSavingOnLeavingIsACleanEnd) {
+    ScriptedPrompts prompts;
+    auto window = std::make_unique<MainWindow>(prompts);
+    window->show();
+    newProject(*window, prompts);
+    edit(*window, "C:\\Quest");
+    QTRY_COMPARE(copies().size(), 1u);
+    prompts.yesNoCancel.push_back(Answer::No);
+    window->close();
+    EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(Recovery, AnotherRunningEditorNeverTakesTheCopy) {
+    ScriptedPrompts prompts;
+    MainWindow first(prompts);
+    newProject(first, prompts);
+    edit(first, "C:\\Quest");
+    QTRY_COMPARE(copies().size(), 1u);
+
+    ScriptedPrompts secondPrompts;
+    MainWindow second(secondPrompts);
+    second.offerRecovery();
+    EXPECT_TRUE(secondPrompts.asked.empty());
+}
+
+// The editor that is killed: run as a child process of the test below.
+TEST(RecoveryChild, EditsThenWaitsToBeKilled) {
+    const QByteArray out = qgetenv("MIRELLE_RECOVERY_CHILD");
+    if (out.isEmpty())
+        GTEST_SKIP() << "run by KilledEditor";
+    QSettings().setValue("recovery/delaySeconds", 0.02);
+    ScriptedPrompts prompts;
+    MainWindow window(prompts);
+    prompts.names.push_back("Quest");
+    window.findChild<QAction*>("mnuNew")->trigger();
+    window.selectTab(1);
+    window.findChild<QLineEdit*>("txtAppRootFolder")->setText("C:\\Quest");
+    QTRY_COMPARE(copies().size(), 1u);
+    QTRY_VERIFY(readBytes(copies()[0].string()).find("C:\\Quest") != std::string::npos);
+    // What a Save would write, for the test to compare with.
+    std::ofstream(out.toStdString(), std::ios::binary) << serializeProject(window.project()).bytes;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QTest::qWait(60000);
+}
+
+TEST_F(Recovery, AKilledEditorsWorkIsOfferedAndSavesAsItWouldHave) {
+    const QString expected = QString::fromStdString(dir.file("expected.dvb"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MIRELLE_RECOVERY_CHILD", expected);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=RecoveryChild.EditsThenWaitsToBeKilled"});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains("ready") && child.waitForReadyRead(20000))
+        said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("ready")) << said.toStdString();
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished();
+
+    ScriptedPrompts prompts;
+    MainWindow window(prompts);
+    prompts.yesNo.push_back(true);
+    window.offerRecovery();
+    ASSERT_FALSE(prompts.asked.empty());
+    EXPECT_EQ(prompts.asked[0].title, "Recover Unsaved Work");
+    EXPECT_NE(prompts.asked[0].text.find("\"Quest\", which was never saved"), std::string::npos)
+        << prompts.asked[0].text;
+    EXPECT_EQ(window.windowTitle(), "Mirelle - Quest*");
+    EXPECT_TRUE(window.project().UnsavedChanges);
+
+    const std::string saved = dir.file("quest.dvb");
+    prompts.files.push_back(saved);
+    window.findChild<QAction*>("mnuSave")->trigger();
+    // The same bytes but for the second line, which names the file the project is saved in.
+    const auto withoutPathLine = [](std::string s) {
+        const auto first = s.find('\n');
+        return s.erase(first + 1, s.find('\n', first + 1) - first);
+    };
+    const std::string got = readBytes(saved);
+    ASSERT_NE(got.find("C:\\Quest"), std::string::npos);
+    EXPECT_EQ(withoutPathLine(got), withoutPathLine(readBytes(expected.toStdString())));
+    QTRY_VERIFY(copies().empty());
+}
+
+TEST_F(Recovery, NoKeepsTheCopyForTheNextStart) {
+    {
+        ScriptedPrompts prompts;
+        auto window = std::make_unique<MainWindow>(prompts);
+        newProject(*window, prompts);
+        edit(*window, "C:\\Quest");
+        QTRY_COMPARE(copies().size(), 1u);
+        // Gone without a clean end: the window is destroyed without being closed.
+    }
+    for (int start = 0; start < 2; ++start) {
+        ScriptedPrompts prompts;
+        MainWindow window(prompts);
+        prompts.yesNo.push_back(false);
+        window.offerRecovery();
+        EXPECT_EQ(prompts.asked.size(), 1u);
+        EXPECT_EQ(window.windowTitle(), "Mirelle");
+        EXPECT_EQ(copies().size(), 1u);
+    }
+}
+
+TEST_F(Recovery, ADamagedCopyIsReportedAndGoesOnlyWhenTheUserSays) {
+    {
+        ScriptedPrompts prompts;
+        MainWindow window(prompts);
+        newProject(window, prompts);
+        edit(window, "C:\\Quest");
+        QTRY_COMPARE(copies().size(), 1u);
+    }
+    std::ofstream(copies()[0].string(), std::ios::binary | std::ios::trunc) << "\"Quest\"\r\n\"";
+    for (const bool removeIt : {false, true}) {
+        ScriptedPrompts prompts;
+        MainWindow window(prompts);
+        prompts.yesNo.push_back(true);     // recover
+        prompts.yesNo.push_back(removeIt); // the damaged copy
+        window.offerRecovery();
+        ASSERT_GE(prompts.asked.size(), 3u);
+        EXPECT_EQ(prompts.asked[1].title, "Load Error");
+        EXPECT_EQ(prompts.asked[2].text, "Remove the damaged recovery copy?");
+        EXPECT_EQ(copies().size(), removeIt ? 0u : 1u);
+    }
+}
+
+TEST(RecentProjects, OpenedAndSavedProjectsAreListedAndAMissingOneIsTakenOff) {
+    QSettings().remove("recentProjects");
+    testsupport::TempFolder dir;
+    ScriptedPrompts prompts;
+    MainWindow window(prompts);
+    prompts.names.push_back("Quest");
+    window.findChild<QAction*>("mnuNew")->trigger();
+    for (const char* name : {"a.dvb", "b.dvb"}) {
+        prompts.files.push_back(dir.file(name));
+        window.findChild<QAction*>("mnuSaveAs")->trigger();
+    }
+    auto* menu = window.findChild<QMenu*>("mnuRecent");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), "&1 b.dvb");
+    EXPECT_EQ(menu->actions()[1]->text(), "&2 a.dvb");
+
+    // Chosen, it opens as Open does; the list survives the window.
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(window.project().ProjectPath, dir.file("a.dvb"));
+    {
+        ScriptedPrompts later;
+        MainWindow next(later);
+        auto* again = next.findChild<QMenu*>("mnuRecent");
+        ASSERT_EQ(again->actions().size(), 2);
+        EXPECT_EQ(again->actions()[0]->text(), "&1 a.dvb");
+    }
+
+    fs::remove(dir.file("b.dvb"));
+    menu->actions()[1]->trigger();
+    ASSERT_FALSE(prompts.asked.empty());
+    EXPECT_EQ(prompts.asked.back().title, "Recent Projects");
+    EXPECT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(window.project().ProjectPath, dir.file("a.dvb"));
+}
+
+} // namespace
