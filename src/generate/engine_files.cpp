@@ -256,11 +256,8 @@ std::string sceneDat(const Project& p, Progress* progress) {
 
 std::string logCfg(const LogSettingsRec& log) {
     // Every count is that of the lines following it, which the engine relies on.
-    const auto ticked = [](const auto& filter) {
-        return static_cast<int>(std::count(filter.begin(), filter.end(), 1));
-    };
     std::string out;
-    put(out, ticked(log.TypeFilter));
+    put(out, tickedCount(log.TypeFilter));
     endLine(out);
     for (int i = 0; i < TypeFilterSize; ++i) {
         if (log.TypeFilter[static_cast<std::size_t>(i)] == 1) {
@@ -268,7 +265,7 @@ std::string logCfg(const LogSettingsRec& log) {
             out += "*\r\n";
         }
     }
-    put(out, ticked(log.FileFilter) + countInUse(log.CustomFilter));
+    put(out, tickedCount(log.FileFilter) + countInUse(log.CustomFilter));
     endLine(out);
     for (int i = 0; i < FileFilterSize; ++i) {
         if (log.FileFilter[static_cast<std::size_t>(i)] == 1) {

@@ -2,10 +2,14 @@
 
 namespace mirelle {
 
-TextBoxOutcome idBoxChange(std::string_view text) {
+TextBoxOutcome neverEmptyBoxChange(std::string_view text, std::string_view whenEmpty) {
     if (text.empty())
-        return {"Enter_ID", "Enter_ID"};
+        return {std::string(whenEmpty), std::string(whenEmpty)};
     return {std::string(text), std::nullopt};
+}
+
+TextBoxOutcome idBoxChange(std::string_view text) {
+    return neverEmptyBoxChange(text, EmptiedID);
 }
 
 TextBoxOutcome referenceBoxChange(std::string_view text) {

@@ -18,7 +18,11 @@ struct TextBoxOutcome {
     bool operator==(const TextBoxOutcome&) const = default;
 };
 
+// A box that is never empty: an emptied box turns back into its default text.
+TextBoxOutcome neverEmptyBoxChange(std::string_view text, std::string_view whenEmpty);
+
 // An ID is never empty: an emptied box turns back into "Enter_ID".
+inline constexpr const char* EmptiedID = "Enter_ID";
 TextBoxOutcome idBoxChange(std::string_view text);
 
 // Reference pickers and path boxes: "null" stands for nothing and is shown as an empty box.

@@ -61,7 +61,7 @@ void InitData(Project& p) {
 }
 
 void resetAppSettingsForNew(AppSettingsRec& a) {
-    a.WindowPropsCaption = "CVN Application";
+    a.WindowPropsCaption = DefaultWindowCaption;
     a.WindowPropsIcon = "null";
     a.LogPath = "null";
     a.ScreenType = 1;

@@ -3,11 +3,16 @@
 
 #include "records.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace mirelle {
+
+// The game window's caption of a new project, and what an emptied caption box turns into.
+inline constexpr const char* DefaultWindowCaption = "CVN Application";
 
 struct AppSettingsRec {
     Int16 ScreenPropsWidth = 0;
@@ -47,6 +52,11 @@ inline constexpr int TypeFilterSize = 7;
 inline constexpr int FileFilterSize = 11;
 inline constexpr int CustomFilterSlots = 51; // slots 0 to 50
 inline constexpr int CustomFilterLimit = 50; // so one slot is always free
+
+// How many boxes of a type or file filter are ticked, as the filter dialogs count on closing.
+inline Int16 tickedCount(std::span<const Int16> filter) {
+    return static_cast<Int16>(std::count(filter.begin(), filter.end(), 1));
+}
 
 struct LogSettingsRec {
     Int16 CustomFilterCount = 0;

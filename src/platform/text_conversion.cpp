@@ -3,6 +3,7 @@
 #include "model/text_codec.h"
 #include "refusal_tip.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace mirelle {
@@ -34,12 +35,28 @@ std::optional<QString> unstorableReason(const QString& text, bool allowQuote) {
     return std::nullopt;
 }
 
+namespace {
+
+qsizetype lineBreaks(const QString& text) {
+    return text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r'));
+}
+
+} // namespace
+
 StorableTextValidator::StorableTextValidator(QObject* parent, bool allowQuote)
     : QValidator(parent)
-    , allowQuote_(allowQuote) {}
+    , allowQuote_(allowQuote) {
+    if (auto* box = qobject_cast<QLineEdit*>(parent)) {
+        lineBreaks_ = lineBreaks(box->text());
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { lineBreaks_ = lineBreaks(text); });
+    }
+}
 
 QValidator::State StorableTextValidator::validate(QString& input, int&) const {
-    const auto reason = unstorableReason(input, allowQuote_);
+    auto reason = unstorableReason(input, allowQuote_);
+    if (!reason && lineBreaks(input) > lineBreaks_)
+        reason = QStringLiteral("A line break cannot be stored: the box holds one line.");
     if (!reason)
         return Acceptable;
     if (auto* box = qobject_cast<QWidget*>(parent()))

@@ -21,7 +21,9 @@ bool isStorable(const QString& text, bool allowQuote = false);
 std::optional<QString> unstorableReason(const QString& text, bool allowQuote = false);
 
 // Refuses, as it is typed, any character the files cannot hold and the double quote, which
-// the project file cannot carry inside a text. The box it belongs to says why (refusal_tip.h).
+// the project file cannot carry inside a text. A box of one line (its parent) also refuses a
+// pasted line break, which the engine files could only write as a blank; one that a stored
+// text already holds stays until it is deleted. The box says why (refusal_tip.h).
 class StorableTextValidator : public QValidator {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ public:
 
 private:
     bool allowQuote_;
+    qsizetype lineBreaks_ = 0; // in the box's text as last accepted
 };
 
 } // namespace mirelle

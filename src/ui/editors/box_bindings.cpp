@@ -176,8 +176,15 @@ void selectValue(QButtonGroup* group, const std::vector<OptionValue>& options,
 } // namespace
 
 Loader bindIdBox(QLineEdit* box, std::string& field) {
+    return bindNeverEmptyBox(box, field, EmptiedID);
+}
+
+Loader bindNeverEmptyBox(QLineEdit* box, std::string& field, std::string whenEmpty) {
     refuseUnstorable(box);
-    return bindLine(box, textRule(field, idBoxChange), [&field] { return toDisplay(field); });
+    const auto rule = [whenEmpty](std::string_view text) {
+        return neverEmptyBoxChange(text, whenEmpty);
+    };
+    return bindLine(box, textRule(field, rule), [&field] { return toDisplay(field); });
 }
 
 Loader bindIdBox(QLineEdit* box, std::string& field, IdRule rule) {
@@ -243,6 +250,15 @@ Loader bindCheckBox(QCheckBox* box, Int16& field) {
     QObject::connect(box, &QCheckBox::clicked, box,
                      [&field](bool ticked) { field = ticked ? 1 : 0; });
     return [box, &field] { box->setChecked(field != 0); };
+}
+
+Loader enableWhile(QAbstractButton* control, std::vector<QWidget*> parts, bool whenTicked) {
+    const auto apply = [parts, whenTicked](bool ticked) {
+        for (QWidget* part : parts)
+            part->setEnabled(ticked == whenTicked);
+    };
+    QObject::connect(control, &QAbstractButton::toggled, control, apply);
+    return [control, apply] { apply(control->isChecked()); };
 }
 
 Loader bindOptions(QButtonGroup* group, Int16& field, const std::vector<OptionValue>& options) {

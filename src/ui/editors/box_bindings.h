@@ -14,12 +14,14 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QWidget;
 
 namespace mirelle {
 
@@ -27,6 +29,8 @@ using Loader = std::function<void()>;
 
 // The ID box: an emptied box turns back into "Enter_ID".
 Loader bindIdBox(QLineEdit* box, std::string& field);
+// A text box that is never empty, like the ID box, with its own default text.
+Loader bindNeverEmptyBox(QLineEdit* box, std::string& field, std::string whenEmpty);
 
 // An ID box whose rule depends on the record (a hot spot's ID keeps its leading "_"): `change`
 // takes the place of the ID rule, and a text that `refusal` gives a reason for cannot be
@@ -58,6 +62,11 @@ Loader bindNumberBox(QLineEdit* box, std::function<Int16&()> field, const Number
 
 // A check box stores 0 or 1 when clicked; it shows any value but 0 as ticked.
 Loader bindCheckBox(QCheckBox* box, Int16& field);
+
+// Parts of a window that can be used only while a check box or option is ticked (or, with
+// whenTicked false, only while it is not). Register the returned step after the control's
+// own loading step: loading an option group tells no one.
+Loader enableWhile(QAbstractButton* control, std::vector<QWidget*> parts, bool whenTicked = true);
 
 // An option group: selecting an option stores its value; opening selects the option whose
 // value the field holds, or none when no option matches.

@@ -87,10 +87,23 @@ QLineEdit* EditorFrame::idBox(const QString& objectName, std::string& field, IdR
     return box;
 }
 
+QLineEdit* EditorFrame::neverEmptyBox(const QString& objectName, const QString& label,
+                                      std::string& field, std::string whenEmpty) {
+    QLineEdit* box = textBox(objectName);
+    window_.addLoader(box, bindNeverEmptyBox(box, field, std::move(whenEmpty)));
+    place(box, label);
+    return box;
+}
+
 QLineEdit* EditorFrame::pathBox(const QString& objectName, std::string& field) {
+    return pathBox(objectName, {}, field);
+}
+
+QLineEdit* EditorFrame::pathBox(const QString& objectName, const QString& label,
+                                std::string& field) {
     QLineEdit* box = textBox(objectName);
     window_.addLoader(box, bindPathBox(box, field));
-    place(box);
+    place(box, label);
     return box;
 }
 
@@ -119,12 +132,25 @@ QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& labe
 
 QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& label,
                                   std::function<Int16&()> field, const NumberBoxRule& rule) {
+    QLineEdit* box = numberWidget(objectName, rule);
+    window_.addLoader(box, bindNumberBox(box, std::move(field), rule));
+    place(box, label);
+    return box;
+}
+
+QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& label, Int32& field,
+                                  const NumberBoxRule& rule) {
+    QLineEdit* box = numberWidget(objectName, rule);
+    window_.addLoader(box, bindNumberBox(box, field, rule));
+    place(box, label);
+    return box;
+}
+
+QLineEdit* EditorFrame::numberWidget(const QString& objectName, const NumberBoxRule& rule) {
     auto* box = new QLineEdit(this);
     box->setObjectName(objectName);
     box->setFixedWidth(boxWidth(box, rule.maxChars));
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    window_.addLoader(box, bindNumberBox(box, std::move(field), rule));
-    place(box, label);
     return box;
 }
 

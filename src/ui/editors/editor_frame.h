@@ -38,7 +38,11 @@ public:
 
     QLineEdit* idBox(const QString& objectName, std::string& field);
     QLineEdit* idBox(const QString& objectName, std::string& field, IdRule rule);
+    // A box that turns back into its default text when emptied (a window caption).
+    QLineEdit* neverEmptyBox(const QString& objectName, const QString& label, std::string& field,
+                             std::string whenEmpty);
     QLineEdit* pathBox(const QString& objectName, std::string& field);
+    QLineEdit* pathBox(const QString& objectName, const QString& label, std::string& field);
     // A picker with a label beside it when it shares its frame with others.
     QComboBox* picker(const QString& objectName, std::string& field, Category source,
                       CandidateFilter filter = CandidateFilter::All, const QString& label = {});
@@ -48,6 +52,8 @@ public:
                          const NumberBoxRule& rule = {});
     QLineEdit* numberBox(const QString& objectName, const QString& label,
                          std::function<Int16&()> field, const NumberBoxRule& rule = {});
+    QLineEdit* numberBox(const QString& objectName, const QString& label, Int32& field,
+                         const NumberBoxRule& rule);
     QCheckBox* checkBox(const QString& objectName, const QString& caption, Int16& field);
     QButtonGroup* options(Int16& field, std::initializer_list<Option> options);
     // Options that act when clicked, selected on opening by `selected` (see bindOptions).
@@ -69,11 +75,12 @@ public:
     QLabel* labelOf(const QWidget* control) const;
 
     // Puts a control the editor binds itself (with its label) at the current cell and moves
-    // to the next row.
+    // to the next row. A box without a label is read out by the frame's caption.
     void place(QWidget* control, const QString& label = {});
 
 private:
     QLineEdit* textBox(const QString& objectName);
+    QLineEdit* numberWidget(const QString& objectName, const NumberBoxRule& rule);
     SlotListBox* placeList(SlotListBox* box);
     std::vector<OptionValue> optionButtons(std::initializer_list<Option> options);
 

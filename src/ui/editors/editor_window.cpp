@@ -45,6 +45,11 @@ EditorFrame& EditorWindow::frame(const QString& objectName, const QString& capti
     return *f;
 }
 
+void EditorWindow::place(QWidget* control, int row, int column, int rowSpan, int columnSpan,
+                         Qt::Alignment alignment) {
+    grid_->addWidget(control, row, column, rowSpan, columnSpan, alignment);
+}
+
 void EditorWindow::addLoader(const QObject* control, Loader load) {
     loaders_.emplace_back(control, std::move(load));
 }

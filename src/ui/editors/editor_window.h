@@ -34,6 +34,10 @@ public:
     EditorFrame& frame(const QString& objectName, const QString& caption, int row, int column,
                        int rowSpan = 1, int columnSpan = 1);
 
+    // A control of the window's own, outside any frame (a list with its buttons).
+    void place(QWidget* control, int row, int column, int rowSpan = 1, int columnSpan = 1,
+               Qt::Alignment alignment = {});
+
     // Registers the loading step of a control (or of an option group).
     void addLoader(const QObject* control, Loader load);
 

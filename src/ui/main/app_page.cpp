@@ -43,7 +43,7 @@ AppPage::AppPage(QWidget* parent)
     auto* statsLayout = new QVBoxLayout(statsFrame);
     statsLayout->addWidget(stats_);
 
-    // The property dialogs are not built yet; the buttons are there and do nothing.
+    // The main window opens the property dialogs.
     auto* buttons = new QVBoxLayout;
     addButton(buttons, this, "cmdAppWindowProps", "Edit Application Window Properties");
     addButton(buttons, this, "cmdAppSoundProps", "Edit Application Sound Properties");

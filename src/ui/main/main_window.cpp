@@ -10,6 +10,7 @@
 #include "recent_menu.h"
 #include "recovery_keeper.h"
 #include "ui/editors/editor_registry.h"
+#include "ui/settings/settings_dialogs.h"
 #include "undo_history.h"
 
 #include <QAction>
@@ -149,6 +150,24 @@ void MainWindow::buildPages() {
     frames_[11] = makeLogPage(panels_);
     for (QWidget* frame : frames_)
         panels_->addWidget(frame);
+
+    struct Opener {
+        const char* button;
+        SettingsDialog dialog;
+    };
+    static constexpr Opener openers[] = {
+        {"cmdAppWindowProps", SettingsDialog::WindowProps},
+        {"cmdAppSoundProps", SettingsDialog::SoundProps},
+        {"cmdAppSplashProps", SettingsDialog::SplashProps},
+        {"cmdAppLogProps", SettingsDialog::LogProps},
+        {"cmdLogEditType", SettingsDialog::LogTypes},
+        {"cmdLogEditFile", SettingsDialog::LogFiles},
+        {"cmdLogEditCustom", SettingsDialog::LogCustom},
+    };
+    for (const Opener& o : openers) {
+        connect(panels_->findChild<QPushButton*>(o.button), &QPushButton::clicked, this,
+                [this, dialog = o.dialog] { openSettings(dialog); });
+    }
     panels_->setCurrentWidget(frames_[0]);
 
     buttons_ = new QWidget(central);
@@ -348,6 +367,8 @@ void MainWindow::mirrorStep(const ChangeScope& scope) {
                 selectEntry(tabOf(c), row);
     } else if (scope.app) {
         selectTab(1);
+    } else if (scope.log) {
+        selectTab(11);
     }
     if (isObjectTab(shownTab_)) {
         QListWidget* l = list(shownTab_);
@@ -560,6 +581,23 @@ void MainWindow::editObject() {
     // Selected again so that the statistics show the edited values.
     updateEntry(l, row, project_.list(c)[row]);
     selectEntry(t, row);
+}
+
+void MainWindow::openSettings(SettingsDialog which) {
+    const bool app = editsAppSettings(which);
+    // Everything one opening of a dialog changes is one step.
+    QString caption;
+    ProjectChange change = recordChange(
+        project_, app ? ChangeScope::appSettings() : ChangeScope::logSettings(), [&](Project& p) {
+            std::unique_ptr<QDialog> dialog = createSettingsDialog(which, p, prompts_, this);
+            caption = dialog->windowTitle();
+            dialog->setWindowModality(Qt::ApplicationModal);
+            dialog->exec();
+        });
+    history_->keep("Edit " + caption, std::move(change));
+    // Every change is stored already; the statistics show them.
+    if (app)
+        updateAppStats();
 }
 
 void MainWindow::removeObject() {

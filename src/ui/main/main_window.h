@@ -26,6 +26,7 @@ class RecoveryKeeper;
 class UndoHistory;
 struct ChangeScope;
 class ObjectPage;
+enum class SettingsDialog;
 struct GenerateOutcome;
 
 class MainWindow : public QMainWindow {
@@ -65,6 +66,9 @@ public:
     void addObject();
     void editObject();
     void removeObject();
+
+    // The buttons of the application and error-log pages: the settings dialog, run modal.
+    void openSettings(SettingsDialog which);
 
     // Selects a tab of the strip by its number (1 to 11), as a click on it would.
     void selectTab(int tab);

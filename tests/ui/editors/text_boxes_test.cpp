@@ -48,6 +48,30 @@ TEST(IdBox, RefusesQuotesAndCharactersTheFilesCannotHold) {
     EXPECT_EQ(p.Music[slot].ID, "abc\xe9\x80"); // Windows-1252 bytes
 }
 
+TEST(IdBox, RefusesAPastedLineBreakButLetsAStoredOneBeEdited) {
+    Project p;
+    const int slot = addObject(p, Category::Music);
+    auto editor = openEditor(p, Category::Music, slot);
+    auto* id = control<QLineEdit>(editor.get(), "txtMusicID");
+    typeInto(id, "Theme");
+    for (const char* pasted : {"Hall\nway", "Hall\r\nway", "\r"}) {
+        QApplication::clipboard()->setText(pasted);
+        id->end(false);
+        id->paste();
+        EXPECT_EQ(id->text(), "Theme") << pasted;
+    }
+    EXPECT_EQ(p.Music[slot].ID, "Theme");
+
+    // A hand-edited project file may hold one: the box shows it and can still be edited.
+    p.Music[slot].ID = "Hall\nway";
+    editor = openEditor(p, Category::Music, slot);
+    id = control<QLineEdit>(editor.get(), "txtMusicID");
+    id->setFocus();
+    id->end(false);
+    QTest::keyClick(id, Qt::Key_Backspace);
+    EXPECT_EQ(p.Music[slot].ID, "Hall\nwa");
+}
+
 TEST(ContentBox, StoresLineBreaksAsCrLfAndRefusesQuotes) {
     Project p;
     const int slot = addObject(p, Category::Texts);

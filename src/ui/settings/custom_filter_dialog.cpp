@@ -1,0 +1,99 @@
+#include "custom_filter_dialog.h"
+
+#include "platform/entry_list.h"
+#include "platform/text_conversion.h"
+#include "ui/editors/editor_frame.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace mirelle {
+
+CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* parent)
+    : EditorWindow(p, "frmLogCustom", "Custom Filters", parent)
+    , filters_(p.LogSettings.CustomFilter, CustomFilterLimit, NewEntryPlace::AtEnd)
+    , prompts_(prompts)
+    , name_(new QLineEdit(this))
+    , list_(new QListWidget(this))
+    , create_(new QPushButton("Create Filter", this))
+    , delete_(new QPushButton("Delete Filter", this)) {
+    // The name goes into the project file and log.cfg as typed, so what they cannot hold is
+    // refused as it is typed.
+    name_->setObjectName("txtCustomFilterName");
+    name_->setValidator(new StorableTextValidator(name_));
+    name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('x'))));
+    frame("frmCustomFilterName", "Filter Name", 0, 0).place(name_);
+
+    create_->setObjectName("cmdCustomCreateFilter");
+    create_->setEnabled(false);
+    create_->setDefault(true); // Enter in the name box creates the filter
+    place(create_, 0, 1, 1, 1, Qt::AlignBottom);
+
+    list_->setObjectName("lstCustomFilter");
+    list_->setAccessibleName(windowTitle());
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    place(list_, 1, 0);
+
+    delete_->setObjectName("cmdCustomRemove");
+    delete_->setEnabled(false);
+    place(delete_, 1, 1, 1, 1, Qt::AlignTop);
+
+    connect(name_, &QLineEdit::textChanged, create_,
+            [this](const QString& text) { create_->setEnabled(!text.isEmpty()); });
+    connect(create_, &QPushButton::clicked, this, &CustomFilterDialog::createFilter);
+    connect(delete_, &QPushButton::clicked, this, &CustomFilterDialog::deleteFilter);
+    // Delete in the list deletes the selected filter, as the button would.
+    pressButtonsByKeys(list_, {{Qt::Key_Delete, delete_}});
+    keepCurrentSelected(list_);
+
+    // The filters in use in slot order, none selected.
+    filters_.load([](const CustomFilterRec& f) { return f.InUse; },
+                  [](const CustomFilterRec& f) { return f.Name; });
+    showEntries(list_, filters_.entries());
+    list_->setCurrentRow(-1);
+    delete_->setEnabled(filters_.size() > 0);
+    load();
+}
+
+void CustomFilterDialog::createFilter() {
+    if (filters_.full()) {
+        prompts_.showMessage("No space left for filters! (Max 50)", "Object Overload",
+                             MessageIcon::Critical);
+        return;
+    }
+    const std::optional<std::string> name = fromDisplay(name_->text());
+    if (!name || name->empty())
+        return; // the validator and the button's state keep both out
+    const auto added = filters_.add(*name, [&name](CustomFilterRec& f) {
+        f.InUse = true;
+        f.Name = *name;
+    });
+    if (!added)
+        return;
+    insertEntry(list_, added->position, filters_.entries().at(added->position));
+    list_->setCurrentRow(added->position);
+    delete_->setEnabled(true);
+    name_->clear();
+    name_->setFocus();
+}
+
+void CustomFilterDialog::deleteFilter() {
+    // The list's current row may only have the focus frame (tabbing into the list puts it on
+    // the first filter): only a selected filter is deleted.
+    const QListWidgetItem* current = list_->currentItem();
+    const int position = list_->currentRow();
+    if (!current || !current->isSelected() || position >= filters_.size())
+        return;
+    const int next = filters_.remove(position, [](CustomFilterRec& f) { f.InUse = false; });
+    delete list_->takeItem(position);
+    list_->setCurrentRow(next);
+    if (next < 0)
+        delete_->setEnabled(false);
+}
+
+void CustomFilterDialog::closingStep() {
+    project().LogSettings.CustomFilterCount = static_cast<Int16>(filters_.size());
+}
+
+} // namespace mirelle

@@ -1,0 +1,16 @@
+#pragma once
+// frmAppSoundProps: the game's sound mix rate and software channels.
+// Each control writes its setting at once; closing lets the main window refresh its
+// application statistics.
+
+#include "ui/editors/editor_window.h"
+
+namespace mirelle {
+
+class SoundPropsDialog : public EditorWindow {
+    Q_OBJECT
+public:
+    SoundPropsDialog(Project& p, QWidget* parent);
+};
+
+} // namespace mirelle
