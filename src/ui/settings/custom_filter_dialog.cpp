@@ -27,7 +27,6 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
 
     create_->setObjectName("cmdCustomCreateFilter");
     create_->setEnabled(false);
-    create_->setDefault(true); // Enter in the name box creates the filter
     place(create_, 0, 1, 1, 1, Qt::AlignBottom);
 
     list_->setObjectName("lstCustomFilter");
@@ -42,6 +41,11 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
     connect(name_, &QLineEdit::textChanged, create_,
             [this](const QString& text) { create_->setEnabled(!text.isEmpty()); });
     connect(create_, &QPushButton::clicked, this, &CustomFilterDialog::createFilter);
+    // Enter in the name box creates the filter, as the button would.
+    connect(name_, &QLineEdit::returnPressed, create_, [this] {
+        if (create_->isEnabled())
+            create_->click();
+    });
     connect(delete_, &QPushButton::clicked, this, &CustomFilterDialog::deleteFilter);
     // Delete in the list deletes the selected filter, as the button would.
     pressButtonsByKeys(list_, {{Qt::Key_Delete, delete_}});

@@ -135,6 +135,10 @@ struct EnablingCase {
     std::function<bool(const AppSettingsRec&)> afterwards;
 };
 
+void PrintTo(const EnablingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Enabling : public ::testing::TestWithParam<EnablingCase> {};
 
 TEST_P(Enabling, FollowsTheStoredValueAndTheClick) {

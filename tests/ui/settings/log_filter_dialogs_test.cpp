@@ -28,6 +28,10 @@ struct FilterKind {
     std::function<Int16(const LogSettingsRec&)> count;
 };
 
+void PrintTo(const FilterKind& k, std::ostream* os) {
+    *os << k.name;
+}
+
 class FilterBoxes : public ::testing::TestWithParam<FilterKind> {
 protected:
     QCheckBox* box(QWidget* dialog, std::size_t i) {
@@ -92,6 +96,7 @@ TEST_P(FilterBoxes, AreClearAfterNewFollowsATickedProject) {
     QTest::mouseClick(box(dialog.get(), 1), Qt::LeftButton);
     dialog->close();
     ScriptedPrompts prompts;
+    prompts.yesNoCancel.push_back(Answer::No);
     prompts.names.push_back("Next");
     newProject(p, prompts);
     dialog = openSettings(k.dialog, p);

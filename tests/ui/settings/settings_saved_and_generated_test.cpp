@@ -134,8 +134,8 @@ TEST_F(SettingsThroughTheMainWindow, SetSavedReopenedAndGenerated) {
 
     const std::string file = root.file("game.dvb");
     prompts.files.push_back(file);
-    prompts.yesNo.push_back(true);
     window.saveAs();
+    prompts.yesNoCancel.push_back(Answer::No); // saved already
     prompts.names.push_back("Other");
     window.newProject(); // the project's own values are gone from memory
     ASSERT_EQ(window.project().AppSettings.WindowPropsCaption, "CVN Application");
@@ -160,7 +160,6 @@ TEST_F(SettingsThroughTheMainWindow, SetSavedReopenedAndGenerated) {
         EXPECT_FALSE(control<QAbstractButton>(d, "chkFileFilter(9)")->isChecked());
     });
 
-    prompts.yesNo.push_back(true);
     prompts.files.push_back((root.path() / "data" / "[no filename needed].dat").string());
     window.generateDataAs();
 
