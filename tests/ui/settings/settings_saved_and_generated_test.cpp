@@ -78,6 +78,30 @@ TEST_F(SettingsThroughTheMainWindow, ClosingAPropertyDialogShowsTheNewStatistics
     EXPECT_EQ(stat("lblAppStatsScreenType"), "Screen Type: WINDOWED");
 }
 
+TEST_F(SettingsThroughTheMainWindow, EachOpeningOfADialogIsOneUndoableStep) {
+    runDialog("cmdAppSoundProps", "frmAppSoundProps", [](QDialog* d) {
+        type(d, "txtAppSoundMix", "44100");
+        type(d, "txtAppSoundChannels", "16");
+    });
+    window.selectTab(11);
+    runDialog("cmdLogEditCustom", "frmLogCustom", [](QDialog* d) {
+        type(d, "txtCustomFilterName", "Loading");
+        click(d, "cmdCustomCreateFilter");
+    });
+    runDialog("cmdLogEditType", "frmLogType", [](QDialog*) {}); // changes nothing
+    auto* undo = find<QAction>("mnuUndo");
+    EXPECT_EQ(undo->text().remove('&').toStdString(), "Undo Edit Custom Filters");
+    undo->trigger();
+    EXPECT_FALSE(window.project().LogSettings.CustomFilter[0].InUse);
+    EXPECT_EQ(window.project().LogSettings.CustomFilterCount, 0);
+    EXPECT_EQ(undo->text().remove('&').toStdString(), "Undo Edit Sound Properties");
+    undo->trigger();
+    EXPECT_EQ(window.project().AppSettings.SoundMix, 0);
+    EXPECT_EQ(window.project().AppSettings.SoundChannels, 0);
+    EXPECT_EQ(window.shownTab(), 1);
+    EXPECT_EQ(stat("lblAppStatsMixRate"), "Mixrate:  0");
+}
+
 TEST_F(SettingsThroughTheMainWindow, SetSavedReopenedAndGenerated) {
     TempFolder root;
     std::filesystem::create_directories(root.path() / "data");
