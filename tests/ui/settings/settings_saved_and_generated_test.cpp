@@ -184,7 +184,7 @@ TEST_F(SettingsThroughTheMainWindow, SetSavedReopenedAndGenerated) {
         EXPECT_FALSE(control<QAbstractButton>(d, "chkFileFilter(9)")->isChecked());
     });
 
-    prompts.files.push_back((root.path() / "data" / "[no filename needed].dat").string());
+    prompts.folders.push_back((root.path() / "data").string());
     window.generateDataAs();
 
     EXPECT_EQ(readBytes((root.path() / "data" / "app.cfg").string()),
