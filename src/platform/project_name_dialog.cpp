@@ -40,7 +40,9 @@ ProjectNameDialog::ProjectNameDialog(const std::string& proposed, QWidget* paren
     layout->addWidget(prompt);
     layout->addWidget(name_);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wider for a long name, never smaller than laid out; the height has no use for more.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    setMaximumHeight(sizeHint().height());
 
     ok_->setEnabled(!name_->text().isEmpty());
     connect(name_, &QLineEdit::textChanged, this,

@@ -57,6 +57,12 @@ void EditorFrame::place(QWidget* control, const QString& label) {
         grid_->addWidget(l, row_, column++);
         grid_->setColumnStretch(column, 1); // labels keep their width, boxes follow them
     }
+    // A control that can use more height (a list, the content box) takes what the window
+    // gives the frame; the frame's other rows stay together at the top.
+    if (control->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag) {
+        grid_->setAlignment(Qt::Alignment());
+        grid_->setRowStretch(row_, 1);
+    }
     // Small controls stay next to their labels; text boxes and pickers fill their cell.
     const bool fills = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
     grid_->addWidget(control, row_, column, fills ? Qt::Alignment() : Qt::AlignLeft);

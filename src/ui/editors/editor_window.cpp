@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <tuple>
 
 namespace mirelle {
 
@@ -29,7 +30,8 @@ EditorWindow::EditorWindow(Project& p, const QString& objectName, const QString&
     setWindowTitle(caption);
     setModal(true);
     useDialogTitleBar(*this);
-    grid_->setSizeConstraint(QLayout::SetFixedSize);
+    // The window can be made larger (long paths), never smaller than it opens (see
+    // setVisible).
     // Escape must close the window from whichever control has the focus, as a key preview.
     qApp->installEventFilter(this);
 }
@@ -68,7 +70,55 @@ void EditorWindow::load(std::initializer_list<const QObject*> order) {
         if (!done[i])
             loaders_[i].second();
     }
+    orderTabs();
     focusFirstBox();
+}
+
+void EditorWindow::orderTabs() {
+    // Where each item of the window's grid lies: frames that span every column cut the window
+    // into bands, read one after the other; within a band, column after column, each top to
+    // bottom.
+    struct Place {
+        int band;
+        int column;
+        int row;
+        QWidget* widget;
+    };
+    const int columns = grid_->columnCount();
+    std::vector<int> acrossRows; // the rows of the items that span every column
+    for (int i = 0; i < grid_->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid_->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (columnSpan >= columns && columns > 1)
+            acrossRows.push_back(row);
+    }
+    std::vector<Place> places;
+    for (int i = 0; i < grid_->count(); ++i) {
+        QWidget* w = grid_->itemAt(i)->widget();
+        if (!w)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid_->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        const auto above =
+            std::count_if(acrossRows.begin(), acrossRows.end(), [row](int r) { return r < row; });
+        const bool across = columnSpan >= columns && columns > 1;
+        places.push_back({static_cast<int>(2 * above + (across ? 1 : 0)), column, row, w});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return std::tie(a.band, a.column, a.row) < std::tie(b.band, b.column, b.row);
+    });
+
+    // Within an item the controls keep the order they have (the order they were made in).
+    std::vector<QWidget*> chain;
+    for (const Place& place : places) {
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+                place.widget->isAncestorOf(w))
+                chain.push_back(w);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void EditorWindow::focusFirstBox() {
@@ -110,6 +160,12 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
 }
 
 void EditorWindow::setVisible(bool visible) {
+    if (visible && !sized_) {
+        // The laid-out size is the least the window needs.
+        sized_ = true;
+        ensurePolished();
+        setMinimumSize(sizeHint());
+    }
     QDialog::setVisible(visible);
     if (!visible)
         return;

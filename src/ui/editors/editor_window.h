@@ -64,6 +64,7 @@ protected:
 
 private:
     void finish();
+    void orderTabs();
     void focusFirstBox();
 
     Project& project_;
@@ -71,6 +72,7 @@ private:
     std::vector<std::pair<const QObject*, Loader>> loaders_;
     bool escapePressed_ = false;
     bool finished_ = false;
+    bool sized_ = false;
 };
 
 } // namespace mirelle

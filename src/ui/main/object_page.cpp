@@ -19,6 +19,7 @@ ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
     objects->setObjectName(page.objectsFrame);
     list_ = new QListWidget(objects);
     list_->setObjectName(QStringLiteral("lstObjects(%1)").arg(tab));
+    list_->setAccessibleName(objects->title()); // a screen reader names the list by its frame
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('M'))));
     auto* objectsLayout = new QVBoxLayout(objects);

@@ -100,6 +100,14 @@ TEST_F(MainWindowTest, StartsWithNoDataAndTheMenusOfNoProject) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);
 }
 
+TEST_F(MainWindowTest, EachObjectListIsNamedByItsFrameForScreenReaders) {
+    const char* captions[] = {"Button Objects", "Cursor Objects", "Image Objects",
+                              "Text Objects",   "Font Objects",   "Music Objects",
+                              "SFX Objects",    "Sprite Objects", "Scene Objects"};
+    for (int tab = 2; tab <= 10; ++tab)
+        EXPECT_EQ(list(tab)->accessibleName(), captions[tab - 2]) << tab;
+}
+
 TEST_F(MainWindowTest, TabClicksBeforeAnyProjectChangeNothing) {
     clickTab(4);
     EXPECT_TRUE(frame(0)->isVisible());

@@ -54,13 +54,28 @@ TEST(ProjectNameDialog, OkIsEnabledExactlyWhileTheBoxHoldsText) {
     box->clear();
     EXPECT_FALSE(ok->isEnabled());
     QTest::keyClicks(box, "G\"");
-    EXPECT_EQ(box->text(), "G"); // the quote cannot be stored in the project file
+    EXPECT_EQ(box->text(), "G");        // the quote cannot be stored in the project file
     EXPECT_TRUE(QToolTip::isVisible()); // and the box says so
     EXPECT_NE(QToolTip::text().indexOf("double quote"), -1) << QToolTip::text().toStdString();
     EXPECT_TRUE(ok->isEnabled());
 
     ok->click();
     EXPECT_EQ(dialog.acceptedName(), std::optional<std::string>("G"));
+}
+
+TEST(ProjectNameDialog, GrowsWiderWithItsBoxAndNeverShrinksBelowItsLayout) {
+    ProjectNameDialog dialog("My Project");
+    dialog.show();
+    QApplication::processEvents();
+    auto* box = dialog.findChild<QLineEdit*>("txtDataProjName");
+    const QSize laidOut = dialog.size();
+    const int boxWidth = box->width();
+    dialog.resize(laidOut + QSize(200, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(box->width(), boxWidth + 200);
+    dialog.resize(laidOut - QSize(50, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.size(), laidOut);
 }
 
 TEST(ProjectNameDialog, CancelAndEscapeGiveNoName) {
@@ -155,11 +170,9 @@ TEST(QtPrompts, MessageBoxesCarryTheTextTitleIconAndButtons) {
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
     // Escape (or the close box) is Cancel, never a silent No.
-    QTimer::singleShot(0, [] {
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-    });
-    EXPECT_EQ(prompts.askYesNoCancel("Quit?", "Save Data", MessageIcon::Question),
-              Answer::Cancel);
+    QTimer::singleShot(0,
+                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(prompts.askYesNoCancel("Quit?", "Save Data", MessageIcon::Question), Answer::Cancel);
 
     const std::pair<MessageIcon, QMessageBox::Icon> icons[] = {
         {MessageIcon::Exclamation, QMessageBox::Warning},

@@ -1,0 +1,117 @@
+// Editors can be made larger, never smaller than laid out; their text boxes take the room;
+// Tab follows the layout, top to bottom, then the next column.
+#include "editor_test_support.h"
+
+#include <QApplication>
+#include <QStringList>
+
+using namespace mirelle;
+using namespace mirelle::test;
+
+namespace {
+
+// The object names Tab visits from the focused control until it comes back.
+QStringList tabChain() {
+    QStringList names;
+    QWidget* first = QApplication::focusWidget();
+    for (QWidget* w = first; w && names.size() < 100;) {
+        names << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        if (w == first)
+            break;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first) << "Tab does not come back";
+    return names;
+}
+
+TEST(EditorTabOrder, FollowsTheLayoutColumnByColumn) {
+    struct Case {
+        Category category;
+        QStringList chain;
+    };
+    const Case cases[] = {
+        // The content spans the window: the rows above it, then it, then the columns below.
+        {Category::Texts,
+         {"txtTextID",
+          "cmbTextFontID",
+          "cmbTextSelect",
+          "txtTextContent",
+          "txtTextX",
+          "txtTextY",
+          "txtTextColorsForeR",
+          "txtTextColorsForeG",
+          "txtTextColorsForeB",
+          "txtTextColorsBackR",
+          "txtTextColorsBackG",
+          "txtTextColorsBackB",
+          "txtTextPoint",
+          "txtTextClipWidth",
+          "txtTextClipHeight",
+          "optTextType(0)",
+          "txtTextDelay",
+          "chkTextRepeat",
+          "chkTextCenter",
+          "chkTextVisible",
+          "chkTextStylesNormal",
+          "chkTextStylesBold",
+          "chkTextStylesItalic",
+          "chkTextStylesUnderline"}},
+        {Category::Images,
+         {"txtImageID", "txtImageRed", "txtImageGreen", "txtImageBlue", "txtImageAlpha",
+          "txtImagePath", "txtImageCellWidth", "txtImageCellHeight", "txtImagePositionX",
+          "txtImagePositionY", "chkImageBound", "chkImageVisible"}},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        auto editor = openEditor(p, c.category, addObject(p, c.category));
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get())); // Tab moves in it
+        EXPECT_EQ(tabChain(), c.chain);
+    }
+}
+
+TEST(EditorSize, GrowsWithTheTextBoxesAndNeverShrinksBelowItsLayout) {
+    const std::pair<Category, const char*> editors[] = {
+        {Category::Buttons, "txtButtonID"}, {Category::Cursors, "txtCursorID"},
+        {Category::Images, "txtImageID"},   {Category::Texts, "txtTextID"},
+        {Category::Fonts, "txtFontID"},     {Category::Music, "txtMusicID"},
+        {Category::SFX, "txtSFXID"},        {Category::Sprites, "txtSpriteID"},
+        {Category::Scenes, "txtSceneID"},
+    };
+    for (const auto& [category, idBox] : editors) {
+        SCOPED_TRACE(idBox);
+        Project p;
+        auto editor = openEditor(p, category, addObject(p, category));
+        QApplication::processEvents();
+        const QSize laidOut = editor->size();
+        EXPECT_EQ(editor->minimumSize(), laidOut);
+        auto* id = control<QLineEdit>(editor.get(), idBox);
+        const int idWidth = id->width();
+
+        editor->resize(laidOut + QSize(300, 200));
+        QApplication::processEvents();
+        EXPECT_EQ(editor->size(), laidOut + QSize(300, 200));
+        EXPECT_GT(id->width(), idWidth);
+
+        editor->resize(laidOut - QSize(50, 50));
+        QApplication::processEvents();
+        EXPECT_EQ(editor->size(), laidOut);
+    }
+}
+
+TEST(EditorSize, NumberBoxesKeepTheirWidthAndTheContentTakesTheHeight) {
+    Project p;
+    auto editor = openEditor(p, Category::Texts, addObject(p, Category::Texts));
+    QApplication::processEvents();
+    auto* x = control<QLineEdit>(editor.get(), "txtTextX");
+    auto* content = control<QWidget>(editor.get(), "txtTextContent");
+    const QSize xSize = x->size();
+    const int contentHeight = content->height();
+    editor->resize(editor->size() + QSize(300, 200));
+    QApplication::processEvents();
+    EXPECT_EQ(x->size(), xSize);
+    EXPECT_GT(content->height(), contentHeight + 100);
+}
+
+} // namespace
