@@ -114,4 +114,54 @@ constexpr std::string_view overloadMessage(Category c) {
     return {};
 }
 
+// The table's name, which the JSON layout and the check's reports use for the category.
+constexpr std::string_view tableName(Category c) {
+    switch (c) {
+    case Category::Buttons:
+        return "Buttons";
+    case Category::Cursors:
+        return "Cursors";
+    case Category::Images:
+        return "Images";
+    case Category::Texts:
+        return "Texts";
+    case Category::Fonts:
+        return "Fonts";
+    case Category::Music:
+        return "Music";
+    case Category::SFX:
+        return "SFX";
+    case Category::Sprites:
+        return "Sprites";
+    case Category::Scenes:
+        return "Scenes";
+    }
+    return {};
+}
+
+// How one record of a category is called in messages: "button", "sound effect".
+constexpr std::string_view recordNoun(Category c) {
+    switch (c) {
+    case Category::Buttons:
+        return "button";
+    case Category::Cursors:
+        return "cursor";
+    case Category::Images:
+        return "image";
+    case Category::Texts:
+        return "text";
+    case Category::Fonts:
+        return "font";
+    case Category::Music:
+        return "music track";
+    case Category::SFX:
+        return "sound effect";
+    case Category::Sprites:
+        return "sprite";
+    case Category::Scenes:
+        return "scene";
+    }
+    return {};
+}
+
 } // namespace mirelle

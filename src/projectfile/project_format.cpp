@@ -30,30 +30,6 @@ std::string_view sectionWord(Category c) {
     return {};
 }
 
-std::string_view recordNoun(Category c) {
-    switch (c) {
-    case Category::Buttons:
-        return "button";
-    case Category::Cursors:
-        return "cursor";
-    case Category::Images:
-        return "image";
-    case Category::Texts:
-        return "text";
-    case Category::Fonts:
-        return "font";
-    case Category::Music:
-        return "music track";
-    case Category::SFX:
-        return "sound effect";
-    case Category::Sprites:
-        return "sprite";
-    case Category::Scenes:
-        return "scene";
-    }
-    return {};
-}
-
 std::string sectionLabel(std::string_view verb, Category c) {
     std::string label(verb);
     label += ' ';

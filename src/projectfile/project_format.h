@@ -1,6 +1,6 @@
 #pragma once
-// What the project file's reader and writer share: the words of the progress labels, the
-// names of the records, and how a place in the file is named in a message.
+// What the project file's reader and writer share: the words of the progress labels and how a
+// place in the file is named in a message.
 
 #include "model/category.h"
 
@@ -11,9 +11,6 @@ namespace mirelle {
 
 // The category word of the progress labels: "Button" in "Saving Button Data...".
 std::string_view sectionWord(Category c);
-
-// How one record of a category is called in messages: "button", "sound effect".
-std::string_view recordNoun(Category c);
 
 // "Saving " or "Loading " + the section word + " Data...".
 std::string sectionLabel(std::string_view verb, Category c);

@@ -2,6 +2,7 @@
 
 #include "model/number_form.h"
 #include "model/object_lists.h"
+#include "model/record_fields.h"
 #include "project_format.h"
 
 #include <charconv>
@@ -257,36 +258,28 @@ private:
         return integer<Int16>(field, at, 0, static_cast<Int16>(limit), "a count");
     }
 
+    // A run of described fields, in the order of their line.
+    template <const auto& Run, class Rec> void fields(Rec& r, const FilePlace& at) {
+        forEachField<Run>([&](auto field) {
+            constexpr const auto& f = decltype(field)::value;
+            if constexpr (f.kind == FieldKind::Text)
+                text(r.*f.text, f.name, &at);
+            else if constexpr (f.kind == FieldKind::Int16)
+                r.*f.int16 = num(f.name, &at);
+            else
+                r.*f.int32 = integer<Int32>(f.name, &at);
+        });
+    }
+
     void readAppSettings() {
         AppSettingsRec& a = p_.AppSettings;
         const FilePlace at{"the application settings"};
-        text(a.RootFolder, "RootFolder", &at);
-        text(a.WindowPropsCaption, "WindowPropsCaption", &at);
-        text(a.WindowPropsIcon, "WindowPropsIcon", &at);
-        a.ScreenPropsWidth = num("ScreenPropsWidth", &at);
-        a.ScreenPropsHeight = num("ScreenPropsHeight", &at);
-        a.ScreenPropsBPP = num("ScreenPropsBPP", &at);
-        a.ScreenType = num("ScreenType", &at);
-        a.ScreenFPS = num("ScreenFPS", &at);
-        a.Splash = num("Splash", &at);
-        if (a.Splash == 1) {
-            a.SplashScreenWidth = num("SplashScreenWidth", &at);
-            a.SplashScreenHeight = num("SplashScreenHeight", &at);
-            a.SplashScreenBPP = num("SplashScreenBPP", &at);
-            text(a.SplashImagePropsPath, "SplashImagePropsPath", &at);
-            a.SplashTimer = num("SplashTimer", &at);
-            a.SplashImagePropsRed = num("SplashImagePropsRed", &at);
-            a.SplashImagePropsGreen = num("SplashImagePropsGreen", &at);
-            a.SplashImagePropsBlue = num("SplashImagePropsBlue", &at);
-        } else {
-            // Without a splash screen the file carries no splash line.
-            resetSplash(a);
-        }
-        a.SoundMix = integer<Int32>("SoundMix", &at);
-        a.SoundChannels = num("SoundChannels", &at);
-        a.Log = num("Log", &at);
-        a.ScreenEngineUse = num("ScreenEngineUse", &at);
-        text(a.LogPath, "LogPath", &at);
+        fields<WindowFields>(a, at);
+        if (a.Splash == 1)
+            fields<SplashFields>(a, at);
+        else
+            resetSplash(a); // without a splash screen the file carries no splash line
+        fields<SoundAndLogFields>(a, at);
     }
 
     void readSection(Category c, int records) {
@@ -308,14 +301,15 @@ private:
         }
     }
 
+    // Images, cursors, texts, fonts, music and sound effects: one line of their fields.
+    template <class Rec> void read(Rec& r, const FilePlace& at) {
+        fields<RecordFields<Rec>>(r, at);
+    }
+
     // The first character of the ID decides whether the line is a hot spot's. Fields the
     // line does not carry keep what the slot held.
     void read(ButtonRec& b, const FilePlace& at) {
-        text(b.ID, "ID", &at);
-        b.X = num("X", &at);
-        b.Y = num("Y", &at);
-        text(b.Cursor, "Cursor", &at);
-        b.State = num("State", &at);
+        fields<SharedButtonFields>(b, at);
         if (isHotSpot(b)) {
             b.Type = 1;
             b.Cursor = "null";
@@ -327,97 +321,15 @@ private:
             b.SoundDown = "null";
             b.SoundOver = "null";
             b.SoundDisabled = "null";
-            b.HotSpotWidth = num("HotSpotWidth", &at);
-            b.HotSpotHeight = num("HotSpotHeight", &at);
+            fields<HotSpotFields>(b, at);
             return;
         }
         b.Type = 0;
-        b.Disabled = num("Disabled", &at);
-        b.Up = num("Up", &at);
-        b.Over = num("Over", &at);
-        b.Down = num("Down", &at);
-        text(b.Template, "Template", &at);
-        b.Rows = num("Rows", &at);
-        b.Columns = num("Columns", &at);
-        text(b.Icon, "Icon", &at);
-        text(b.Caption, "Caption", &at);
-        b.Visible = num("Visible", &at);
-        b.IconVisible = num("IconVisible", &at);
-        b.CaptionVisible = num("CaptionVisible", &at);
-        text(b.SoundUp, "SoundUp", &at);
-        text(b.SoundDown, "SoundDown", &at);
-        text(b.SoundOver, "SoundOver", &at);
-        text(b.SoundDisabled, "SoundDisabled", &at);
-    }
-
-    void read(ImageRec& r, const FilePlace& at) {
-        text(r.ID, "ID", &at);
-        text(r.Path, "Path", &at);
-        r.Red = num("Red", &at);
-        r.Green = num("Green", &at);
-        r.Blue = num("Blue", &at);
-        r.CellWidth = num("CellWidth", &at);
-        r.CellHeight = num("CellHeight", &at);
-        r.PositionX = num("PositionX", &at);
-        r.PositionY = num("PositionY", &at);
-        r.Visible = num("Visible", &at);
-        r.Bound = num("Bound", &at);
-        r.Alpha = num("Alpha", &at);
-    }
-
-    void read(CursorRec& r, const FilePlace& at) {
-        text(r.ID, "ID", &at);
-        text(r.Image, "Image", &at);
-        r.Orient = num("Orient", &at);
-    }
-
-    void read(TextRec& r, const FilePlace& at) {
-        text(r.Content, "Content", &at);
-        text(r.ID, "ID", &at);
-        text(r.FontID, "FontID", &at);
-        r.X = num("X", &at);
-        r.Y = num("Y", &at);
-        r.Center = num("Center", &at);
-        r.Visible = num("Visible", &at);
-        r.Repeat = num("Repeat", &at);
-        r.Delay = num("Delay", &at);
-        r.ClipWidth = num("ClipWidth", &at);
-        r.ClipHeight = num("ClipHeight", &at);
-        r.Type = num("Type", &at);
-        text(r.Select, "Select", &at);
-        r.Point = num("Point", &at);
-        r.Normal = num("Normal", &at);
-        r.Italic = num("Italic", &at);
-        r.Bold = num("Bold", &at);
-        r.Underline = num("Underline", &at);
-        r.ForeR = num("ForeR", &at);
-        r.ForeG = num("ForeG", &at);
-        r.ForeB = num("ForeB", &at);
-        r.BackR = num("BackR", &at);
-        r.BackG = num("BackG", &at);
-        r.BackB = num("BackB", &at);
-    }
-
-    void read(FontRec& r, const FilePlace& at) {
-        text(r.ID, "ID", &at);
-        text(r.Path, "Path", &at);
-    }
-
-    void read(SoundRec& r, const FilePlace& at) {
-        text(r.ID, "ID", &at);
-        text(r.Path, "Path", &at);
-        r.DefaultVolume = num("DefaultVolume", &at);
-        r.DefaultPriority = num("DefaultPriority", &at);
-        r.DefaultPan = num("DefaultPan", &at);
+        fields<PlainButtonFields>(b, at);
     }
 
     void read(SpriteRec& s, const FilePlace& at) {
-        text(s.ID, "ID", &at);
-        text(s.Image, "Image", &at);
-        text(s.CurrentAnim, "CurrentAnim", &at);
-        s.PositionX = num("PositionX", &at);
-        s.PositionY = num("PositionY", &at);
-        s.Visible = num("Visible", &at);
+        fields<SpriteFields>(s, at);
         s.AnimCount = count("AnimCount", &at, SubListLimit);
         for (int i = 0; i < s.AnimCount; ++i) {
             AnimationRec& a = s.Animations[static_cast<std::size_t>(i)];
@@ -427,31 +339,28 @@ private:
             const int frames = a.FrameCount;
             for (int k = 0; k < frames; ++k) {
                 FrameRec& f = a.Frames[static_cast<std::size_t>(k)];
-                const FilePlace frame{"frame entry", k + 1, nullptr, &anim};
-                f.Frame = num("Frame", &frame);
+                // Most fields of a large project are frame numbers: their place is only made
+                // when the fast way fails.
+                constexpr Int16 lo = std::numeric_limits<Int16>::min();
+                constexpr Int16 hi = std::numeric_limits<Int16>::max();
+                if (!in_.plainInteger(lo, hi, f.Frame)) [[unlikely]] {
+                    const FilePlace frame{"frame entry", k + 1, nullptr, &anim};
+                    f.Frame = otherInteger<Int16>("Frame", &frame, lo, hi, "a number");
+                }
                 f.InUse = true;
             }
-            a.DelaysFrame = num("DelaysFrame", &anim);
-            a.DelaysAnim = num("DelaysAnim", &anim);
-            a.Repeat = num("Repeat", &anim);
-            a.Play = num("Play", &anim);
-            a.Direction = num("Direction", &anim);
-            a.DefaultFrame = num("DefaultFrame", &anim);
+            fields<AnimationClosingFields>(a, anim);
             a.InUse = true;
             a.IsNew = false;
         }
     }
 
     void read(SceneRec& s, const FilePlace& at) {
-        text(s.ID, "ID", &at);
-        s.ShowCursor = num("ShowCursor", &at);
-        s.StopMusic = num("StopMusic", &at);
+        fields<SceneFields>(s, at);
         s.LayerCount = count("LayerCount", &at, SubListLimit);
         for (int i = 0; i < s.LayerCount; ++i) {
             LayerRec& l = s.Layers[static_cast<std::size_t>(i)];
-            const FilePlace layer{"layer", i + 1, nullptr, &at};
-            text(l.ObjectID, "ObjectID", &layer);
-            l.ObjectType = num("ObjectType", &layer);
+            fields<LayerFields>(l, FilePlace{"layer", i + 1, nullptr, &at});
             l.InUse = true;
         }
     }
@@ -477,8 +386,7 @@ private:
         log.CustomFilterCount = count("CustomFilterCount", &at, CustomFilterLimit);
         for (int i = 0; i < log.CustomFilterCount; ++i) {
             CustomFilterRec& f = log.CustomFilter[static_cast<std::size_t>(i)];
-            const FilePlace filter{"custom filter", i + 1};
-            text(f.Name, "Name", &filter);
+            fields<CustomFilterFields>(f, FilePlace{"custom filter", i + 1});
             f.InUse = true;
         }
     }

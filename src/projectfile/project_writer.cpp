@@ -2,6 +2,7 @@
 
 #include "model/number_form.h"
 #include "model/object_lists.h"
+#include "model/record_fields.h"
 #include "project_format.h"
 
 #include <charconv>
@@ -72,6 +73,9 @@ private:
 
 const std::string NullText = "null";
 
+// Line A up to Splash, which is written apart.
+constexpr auto WindowFieldsBeforeSplash = WindowFields.first<WindowFields.size() - 1>();
+
 // Room for the whole file up front, so the string grows at most once or twice.
 std::size_t estimatedSize(const Project& p) {
     std::size_t size = 4096;
@@ -140,38 +144,33 @@ private:
         }
     }
 
+    // A run of described fields, in the order of their line.
+    template <const auto& Run, class Rec> void fields(const Rec& r, const FilePlace& at) {
+        forEachField<Run>([&](auto field) {
+            constexpr const auto& f = decltype(field)::value;
+            if constexpr (f.kind == FieldKind::Text)
+                w_.text(r.*f.text, f.name, &at);
+            else if constexpr (f.kind == FieldKind::Int16)
+                w_.num(r.*f.int16);
+            else
+                w_.num(r.*f.int32);
+        });
+    }
+
     void writeAppSettings() {
         const AppSettingsRec& a = p_.AppSettings;
         const FilePlace at{"the application settings"};
-        w_.text(a.RootFolder, "RootFolder", &at);
-        w_.text(a.WindowPropsCaption, "WindowPropsCaption", &at);
-        w_.text(a.WindowPropsIcon, "WindowPropsIcon", &at);
-        w_.num(a.ScreenPropsWidth);
-        w_.num(a.ScreenPropsHeight);
-        w_.num(a.ScreenPropsBPP);
-        w_.num(a.ScreenType);
-        w_.num(a.ScreenFPS);
+        fields<WindowFieldsBeforeSplash>(a, at);
         // Only 1 means a splash screen, and only then does line B follow; any other value
         // reads back as 0, so it is written as 0.
         const bool splash = a.Splash == 1;
         w_.num(splash ? 1 : 0);
         w_.endLine();
         if (splash) {
-            w_.num(a.SplashScreenWidth);
-            w_.num(a.SplashScreenHeight);
-            w_.num(a.SplashScreenBPP);
-            w_.text(a.SplashImagePropsPath, "SplashImagePropsPath", &at);
-            w_.num(a.SplashTimer);
-            w_.num(a.SplashImagePropsRed);
-            w_.num(a.SplashImagePropsGreen);
-            w_.num(a.SplashImagePropsBlue);
+            fields<SplashFields>(a, at);
             w_.endLine();
         }
-        w_.num(a.SoundMix);
-        w_.num(a.SoundChannels);
-        w_.num(a.Log);
-        w_.num(a.ScreenEngineUse);
-        w_.text(a.LogPath, "LogPath", &at);
+        fields<SoundAndLogFields>(a, at);
         w_.endLine();
     }
 
@@ -199,103 +198,25 @@ private:
         }
     }
 
+    // Images, cursors, texts, fonts, music and sound effects: one line of their fields.
+    template <class Rec> void write(const Rec& r, const FilePlace& at) {
+        fields<RecordFields<Rec>>(r, at);
+        w_.endLine();
+    }
+
     // A hot spot is told apart by the leading underscore of its ID, whatever its Type says.
     // Reading a hot spot's line sets its Cursor to "null", so that is what its line says:
     // the file then reads back to what it holds and writes again the same.
     void write(const ButtonRec& b, const FilePlace& at) {
-        const bool hotSpot = isHotSpot(b);
-        w_.text(b.ID, "ID", &at);
-        w_.num(b.X);
-        w_.num(b.Y);
-        w_.text(hotSpot ? NullText : b.Cursor, "Cursor", &at);
-        w_.num(b.State);
-        if (hotSpot) {
-            w_.num(b.HotSpotWidth);
-            w_.num(b.HotSpotHeight);
+        if (isHotSpot(b)) {
+            ButtonRec hotSpot = b;
+            hotSpot.Cursor = NullText;
+            fields<SharedButtonFields>(hotSpot, at);
+            fields<HotSpotFields>(hotSpot, at);
         } else {
-            w_.num(b.Disabled);
-            w_.num(b.Up);
-            w_.num(b.Over);
-            w_.num(b.Down);
-            w_.text(b.Template, "Template", &at);
-            w_.num(b.Rows);
-            w_.num(b.Columns);
-            w_.text(b.Icon, "Icon", &at);
-            w_.text(b.Caption, "Caption", &at);
-            w_.num(b.Visible);
-            w_.num(b.IconVisible);
-            w_.num(b.CaptionVisible);
-            w_.text(b.SoundUp, "SoundUp", &at);
-            w_.text(b.SoundDown, "SoundDown", &at);
-            w_.text(b.SoundOver, "SoundOver", &at);
-            w_.text(b.SoundDisabled, "SoundDisabled", &at);
+            fields<SharedButtonFields>(b, at);
+            fields<PlainButtonFields>(b, at);
         }
-        w_.endLine();
-    }
-
-    void write(const ImageRec& r, const FilePlace& at) {
-        w_.text(r.ID, "ID", &at);
-        w_.text(r.Path, "Path", &at);
-        w_.num(r.Red);
-        w_.num(r.Green);
-        w_.num(r.Blue);
-        w_.num(r.CellWidth);
-        w_.num(r.CellHeight);
-        w_.num(r.PositionX);
-        w_.num(r.PositionY);
-        w_.num(r.Visible);
-        w_.num(r.Bound);
-        w_.num(r.Alpha);
-        w_.endLine();
-    }
-
-    void write(const CursorRec& r, const FilePlace& at) {
-        w_.text(r.ID, "ID", &at);
-        w_.text(r.Image, "Image", &at);
-        w_.num(r.Orient);
-        w_.endLine();
-    }
-
-    void write(const TextRec& r, const FilePlace& at) {
-        w_.text(r.Content, "Content", &at);
-        w_.text(r.ID, "ID", &at);
-        w_.text(r.FontID, "FontID", &at);
-        w_.num(r.X);
-        w_.num(r.Y);
-        w_.num(r.Center);
-        w_.num(r.Visible);
-        w_.num(r.Repeat);
-        w_.num(r.Delay);
-        w_.num(r.ClipWidth);
-        w_.num(r.ClipHeight);
-        w_.num(r.Type);
-        w_.text(r.Select, "Select", &at);
-        w_.num(r.Point);
-        w_.num(r.Normal);
-        w_.num(r.Italic);
-        w_.num(r.Bold);
-        w_.num(r.Underline);
-        w_.num(r.ForeR);
-        w_.num(r.ForeG);
-        w_.num(r.ForeB);
-        w_.num(r.BackR);
-        w_.num(r.BackG);
-        w_.num(r.BackB);
-        w_.endLine();
-    }
-
-    void write(const FontRec& r, const FilePlace& at) {
-        w_.text(r.ID, "ID", &at);
-        w_.text(r.Path, "Path", &at);
-        w_.endLine();
-    }
-
-    void write(const SoundRec& r, const FilePlace& at) {
-        w_.text(r.ID, "ID", &at);
-        w_.text(r.Path, "Path", &at);
-        w_.num(r.DefaultVolume);
-        w_.num(r.DefaultPriority);
-        w_.num(r.DefaultPan);
         w_.endLine();
     }
 
@@ -313,12 +234,7 @@ private:
         const int animations = countInUse(s.Animations);
         if (!withinSubListLimit(animations, "animations", at))
             return;
-        w_.text(s.ID, "ID", &at);
-        w_.text(s.Image, "Image", &at);
-        w_.text(s.CurrentAnim, "CurrentAnim", &at);
-        w_.num(s.PositionX);
-        w_.num(s.PositionY);
-        w_.num(s.Visible);
+        fields<SpriteFields>(s, at);
         w_.num(animations);
         w_.endLine();
         int number = 0;
@@ -333,12 +249,7 @@ private:
             w_.num(frames);
             w_.endLine();
             w_.frameLines(a.Frames, frames);
-            w_.num(a.DelaysFrame);
-            w_.num(a.DelaysAnim);
-            w_.num(a.Repeat);
-            w_.num(a.Play);
-            w_.num(a.Direction);
-            w_.num(a.DefaultFrame);
+            fields<AnimationClosingFields>(a, anim);
             w_.endLine();
         }
     }
@@ -347,18 +258,14 @@ private:
         const int layers = countInUse(s.Layers);
         if (!withinSubListLimit(layers, "layers", at))
             return;
-        w_.text(s.ID, "ID", &at);
-        w_.num(s.ShowCursor);
-        w_.num(s.StopMusic);
+        fields<SceneFields>(s, at);
         w_.num(layers);
         w_.endLine();
         int number = 0;
         for (const LayerRec& l : s.Layers) {
             if (!l.InUse)
                 continue;
-            const FilePlace layer{"layer", ++number, nullptr, &at};
-            w_.text(l.ObjectID, "ObjectID", &layer);
-            w_.num(l.ObjectType);
+            fields<LayerFields>(l, FilePlace{"layer", ++number, nullptr, &at});
             w_.endLine();
         }
     }
@@ -390,8 +297,7 @@ private:
         for (const CustomFilterRec& f : log.CustomFilter) {
             if (!f.InUse)
                 continue;
-            const FilePlace at{"custom filter", ++number};
-            w_.text(f.Name, "Name", &at);
+            fields<CustomFilterFields>(f, FilePlace{"custom filter", ++number});
             w_.endLine();
         }
     }
