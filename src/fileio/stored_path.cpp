@@ -1,0 +1,165 @@
+#include "stored_path.h"
+
+#include "model/text_codec.h"
+
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace mirelle {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Windows-1252 letters in both cases: ASCII, the Latin-1 block (but for the multiplication
+// and division signs) and the five pairs among 0x80 to 0x9F.
+unsigned char foldedByte(unsigned char b) {
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<unsigned char>(b + 32);
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
+        return static_cast<unsigned char>(b + 32);
+    switch (b) {
+    case 0x8A: // S caron
+    case 0x8C: // OE
+    case 0x8E: // Z caron
+        return static_cast<unsigned char>(b + 16);
+    case 0x9F: // Y diaeresis
+        return 0xFF;
+    default:
+        return b;
+    }
+}
+
+std::string folded(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out)
+        c = static_cast<char>(foldedByte(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool isDriveOrNetworkPath(std::string_view s) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (s.size() >= 2 && letter(s[0]) && s[1] == ':')
+        return true;
+    const auto sep = [](char c) { return c == '\\' || c == '/'; };
+    return s.size() >= 2 && sep(s[0]) && sep(s[1]);
+}
+
+// The parts between separators, "." left out.
+std::vector<std::string_view> partsOf(std::string_view s) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && s[i] != '\\' && s[i] != '/')
+            continue;
+        const std::string_view part = s.substr(start, i - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        start = i + 1;
+    }
+    return parts;
+}
+
+bool entryExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+// The entry of folder that the stored part names: its own name when that exists, else the one
+// whose name differs only in case. Ambiguous is set when several do.
+std::optional<fs::path> entryNamed(const fs::path& folder, std::string_view part, bool& ambiguous) {
+    const fs::path exact = folder / bytesToUtf8(part);
+    if (entryExists(exact))
+        return exact;
+    const std::string wanted = folded(part);
+    std::optional<fs::path> match;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // A name this machine stores that no 8-bit text can hold cannot be what is meant.
+        const auto name = utf8ToBytes(it->path().filename().string());
+        if (!name || folded(*name) != wanted)
+            continue;
+        if (match) {
+            ambiguous = true;
+            return std::nullopt;
+        }
+        match = it->path();
+    }
+    return match;
+}
+
+ResolvedPath follow(std::string_view stored, fs::path at) {
+    for (const std::string_view part : partsOf(stored)) {
+        if (part == "..") {
+            if (!at.has_filename()) // a folder given with its trailing separator
+                at = at.parent_path();
+            at = at.parent_path();
+            continue;
+        }
+        bool ambiguous = false;
+        const auto entry = entryNamed(at, part, ambiguous);
+        if (!entry)
+            return {ambiguous ? PathStatus::Ambiguous : PathStatus::Missing, {}, std::string(part)};
+        at = *entry;
+    }
+    std::error_code ec;
+    if (fs::is_directory(at, ec))
+        return {PathStatus::NotAFile, at, {}};
+    if (!fs::exists(at, ec)) // a link that points nowhere
+        return {PathStatus::Missing, {}, std::string(stored)};
+    return {PathStatus::Found, at, {}};
+}
+
+bool namesNoFile(std::string_view stored) {
+    return stored.empty() || stored == "null";
+}
+
+bool isAbsolute(std::string_view stored) {
+    return !stored.empty() && (stored[0] == '/' || stored[0] == '\\');
+}
+
+} // namespace
+
+ResolvedPath resolveRootFolder(std::string_view stored) {
+    if (namesNoFile(stored))
+        return {};
+    if (isDriveOrNetworkPath(stored))
+        return {PathStatus::Unresolvable, {}, {}};
+    std::error_code ec;
+    const fs::path start = isAbsolute(stored) ? fs::path("/") : fs::current_path(ec);
+    ResolvedPath r = follow(stored, start);
+    if (r.status == PathStatus::NotAFile)
+        r.status = PathStatus::Found;
+    else if (r.status == PathStatus::Found)
+        r = {PathStatus::NotAFile, r.file, {}};
+    return r;
+}
+
+ResolvedPath resolveStoredPath(std::string_view stored, const fs::path& root) {
+    if (namesNoFile(stored))
+        return {};
+    if (isDriveOrNetworkPath(stored))
+        return {PathStatus::Unresolvable, {}, {}};
+    return follow(stored, isAbsolute(stored) ? fs::path("/") : root);
+}
+
+std::string unresolvedReason(const ResolvedPath& r) {
+    switch (r.status) {
+    case PathStatus::NoFile:
+    case PathStatus::Found:
+        return {};
+    case PathStatus::Missing:
+        return "names no file: \"" + r.missingPart + "\" is not there";
+    case PathStatus::Ambiguous:
+        return "names no single file: several names differ from \"" + r.missingPart +
+               "\" only in case";
+    case PathStatus::NotAFile:
+        return "names a folder, not a file";
+    case PathStatus::Unresolvable:
+        return "is a Windows drive or network path, which cannot be followed on this machine";
+    }
+    return {};
+}
+
+} // namespace mirelle
