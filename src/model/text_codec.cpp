@@ -51,8 +51,12 @@ std::string bytesToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char c : bytes)
-        appendUtf8(out, codepointOfByte(static_cast<unsigned char>(c)));
+        appendByteAsUtf8(out, static_cast<unsigned char>(c));
     return out;
+}
+
+void appendByteAsUtf8(std::string& out, unsigned char byte) {
+    appendUtf8(out, codepointOfByte(byte));
 }
 
 std::optional<std::string> utf8ToBytes(std::string_view utf8) {

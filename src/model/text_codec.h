@@ -17,6 +17,9 @@ std::optional<unsigned char> byteOfCodepoint(char32_t cp);
 // Stored bytes as UTF-8 for display.
 std::string bytesToUtf8(std::string_view bytes);
 
+// One stored byte as UTF-8, appended.
+void appendByteAsUtf8(std::string& out, unsigned char byte);
+
 // Typed UTF-8 as stored bytes; nullopt when a character cannot be held or the UTF-8 is invalid.
 std::optional<std::string> utf8ToBytes(std::string_view utf8);
 

@@ -1,0 +1,765 @@
+#include "project_json.h"
+
+#include "model/number_form.h"
+#include "model/object_lists.h"
+#include "model/record_fields.h"
+#include "model/text_codec.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <type_traits>
+
+namespace mirelle {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Where a value stands, as a JSON pointer: "/Sprites/3/Animations/2". Built only for messages.
+struct JsonPlace {
+    std::string_view section;
+    int index = -1;
+    std::string_view sub;
+    int subIndex = -1;
+
+    std::string path() const {
+        std::string s = "/";
+        s += section;
+        if (index >= 0)
+            s += "/" + plainForm(index);
+        if (!sub.empty())
+            s += "/" + std::string(sub);
+        if (subIndex >= 0)
+            s += "/" + plainForm(subIndex);
+        return s;
+    }
+};
+
+// ---- Export ----
+
+// Writes one document into a string as it goes: one member or element a line, two blanks a
+// level, short lists of numbers on one line.
+class JsonOut {
+public:
+    explicit JsonOut(std::string& out)
+        : out_(out) {}
+
+    void key(std::string_view name) {
+        next();
+        out_ += '"';
+        out_ += name; // the layout's own names need no escape
+        out_ += "\": ";
+    }
+    void element() { next(); }
+    void endDocument() { out_ += '\n'; }
+
+    void open(char bracket) {
+        out_ += bracket;
+        ++depth_;
+        first_ = true;
+    }
+    void close(char bracket) {
+        --depth_;
+        if (!first_)
+            newLine();
+        out_ += bracket;
+        first_ = false;
+    }
+
+    void number(std::int64_t v) {
+        char buf[24];
+        out_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    }
+
+    // 8-bit bytes as a JSON string in UTF-8.
+    void text(std::string_view bytes) {
+        out_ += '"';
+        for (const char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b >= 0x20 && b < 0x80 && c != '"' && c != '\\') [[likely]] {
+                out_ += c;
+                continue;
+            }
+            switch (c) {
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            default:
+                if (b < 0x20) {
+                    static constexpr char Hex[] = "0123456789abcdef";
+                    out_ += "\\u00";
+                    out_ += Hex[b >> 4];
+                    out_ += Hex[b & 15];
+                } else {
+                    appendByteAsUtf8(out_, b);
+                }
+            }
+        }
+        out_ += '"';
+    }
+
+    // [0, 1, 2] on the current line. A full project has two million frame numbers, so they are
+    // printed straight into room made for them, with the printing inlined.
+    template <class Values, class Get>
+    [[gnu::flatten]] void numbers(const Values& values, int count, Get get) {
+        constexpr std::size_t Longest = 8; // "-32768, "
+        const std::size_t start = out_.size();
+        out_.resize(start + 2 + static_cast<std::size_t>(count) * Longest);
+        char* at = out_.data() + start;
+        char* const end = out_.data() + out_.size();
+        *at++ = '[';
+        bool first = true;
+        for (const auto& v : values) {
+            const std::optional<Int16> n = get(v);
+            if (!n)
+                continue;
+            if (!first) {
+                *at++ = ',';
+                *at++ = ' ';
+            }
+            first = false;
+            at = std::to_chars(at, end, static_cast<int>(*n)).ptr;
+        }
+        *at++ = ']';
+        out_.resize(static_cast<std::size_t>(at - out_.data()));
+    }
+
+private:
+    void next() {
+        if (!first_)
+            out_ += ',';
+        newLine();
+        first_ = false;
+    }
+    void newLine() {
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(2 * depth_), ' ');
+    }
+
+    std::string& out_;
+    int depth_ = 0;
+    bool first_ = true;
+};
+
+class JsonExporter {
+public:
+    JsonExporter(const Project& p, std::string& out)
+        : p_(p)
+        , w_(out) {}
+
+    std::optional<std::string> run() {
+        w_.open('{');
+        w_.key("Format");
+        w_.text(ProjectJsonFormat);
+        w_.key("Version");
+        w_.number(ProjectJsonVersion);
+        for (const auto& [name, value] :
+             {std::pair<std::string_view, const std::string*>{"ProjectName", &p_.ProjectName},
+              {"ProjectPath", &p_.ProjectPath},
+              {"OutputFolder", &p_.OutputFolder}}) {
+            w_.key(name);
+            w_.text(*value);
+        }
+        w_.key("AppSettings");
+        w_.open('{');
+        fields(p_.AppSettings, AppSettingsFields, JsonPlace{"AppSettings"});
+        w_.close('}');
+        for (const Category c : AllCategories)
+            visitTable(p_, c, [&](const auto& table) { section(c, table); });
+        logSettings();
+        w_.close('}');
+        w_.endDocument();
+        return error_;
+    }
+
+private:
+    void fail(const JsonPlace& at, std::string_view field, const std::string& what) {
+        if (!error_)
+            error_ = at.path() + (field.empty() ? "" : "/" + std::string(field)) + ": " + what;
+    }
+
+    // The ID leads, after the slot; the other fields follow in the order of their description.
+    template <class Rec>
+    void fields(const Rec& r, std::type_identity_t<std::span<const Field<Rec>>> run,
+                const JsonPlace& at) {
+        for (const Field<Rec>& f : run)
+            if (f.use == TextUse::Id)
+                field(r, f, at);
+        for (const Field<Rec>& f : run)
+            if (f.use != TextUse::Id)
+                field(r, f, at);
+    }
+
+    template <class Rec> void field(const Rec& r, const Field<Rec>& f, const JsonPlace& at) {
+        w_.key(f.name);
+        switch (f.kind) {
+        case FieldKind::Text:
+            w_.text(r.*f.text);
+            break;
+        case FieldKind::Int16:
+            w_.number(r.*f.int16);
+            break;
+        case FieldKind::Int32:
+            w_.number(r.*f.int32);
+            break;
+        }
+    }
+
+    template <class Rec> void section(Category c, const std::vector<Rec>& table) {
+        const std::string_view name = tableName(c);
+        const ObjectList& list = p_.list(c);
+        if (static_cast<int>(list.size()) > capacityOf(c))
+            fail(JsonPlace{name}, {},
+                 "the list holds " + plainForm(static_cast<int>(list.size())) +
+                     " entries, more than the " + plainForm(capacityOf(c)) + " a project holds");
+        w_.key(name);
+        w_.open('[');
+        for (int i = 0; i < static_cast<int>(list.size()) && !error_; ++i) {
+            const JsonPlace at{name, i};
+            const int slot = list[static_cast<std::size_t>(i)].slot;
+            if (slot < 0 || slot >= static_cast<int>(table.size())) {
+                fail(at, {}, "the entry names slot " + plainForm(slot) + ", which does not exist");
+                break;
+            }
+            w_.element();
+            w_.open('{');
+            w_.key("Slot");
+            w_.number(slot);
+            record(table[static_cast<std::size_t>(slot)], at);
+            w_.close('}');
+        }
+        w_.close(']');
+    }
+
+    template <class Rec> void record(const Rec& r, const JsonPlace& at) {
+        fields(r, RecordFields<Rec>, at);
+    }
+
+    // Sub-lists hold their entries in use in slot order, as the project file does.
+    template <class Entry>
+    bool withinLimit(const std::vector<Entry>& entries, int limit, JsonPlace at) {
+        const int n = countInUse(entries);
+        if (n <= limit)
+            return true;
+        fail(at, {},
+             plainForm(n) + " entries, more than the " + plainForm(limit) +
+                 " a project file can hold");
+        return false;
+    }
+
+    void record(const SpriteRec& s, const JsonPlace& at) {
+        fields(s, SpriteFields, at);
+        JsonPlace list = at;
+        list.sub = "Animations";
+        if (!withinLimit(s.Animations, SubListLimit, list))
+            return;
+        w_.key("Animations");
+        w_.open('[');
+        for (const AnimationRec& a : s.Animations) {
+            if (!a.InUse)
+                continue;
+            JsonPlace anim = list;
+            ++list.subIndex;
+            anim.subIndex = list.subIndex;
+            w_.element();
+            w_.open('{');
+            fields(a, AnimationFields, anim);
+            const int inUse = countInUse(a.Frames);
+            if (inUse > SubListLimit)
+                fail(anim, "Frames",
+                     plainForm(inUse) + " entries, more than the " + plainForm(SubListLimit) +
+                         " a project file can hold");
+            w_.key("Frames");
+            w_.numbers(a.Frames, inUse, [](const FrameRec& f) {
+                return f.InUse ? std::optional<Int16>(f.Frame) : std::nullopt;
+            });
+            w_.close('}');
+        }
+        w_.close(']');
+    }
+
+    void record(const SceneRec& s, const JsonPlace& at) {
+        fields(s, SceneFields, at);
+        JsonPlace list = at;
+        list.sub = "Layers";
+        if (!withinLimit(s.Layers, SubListLimit, list))
+            return;
+        w_.key("Layers");
+        w_.open('[');
+        for (const LayerRec& l : s.Layers) {
+            if (!l.InUse)
+                continue;
+            ++list.subIndex;
+            w_.element();
+            w_.open('{');
+            fields(l, LayerFields, list);
+            w_.close('}');
+        }
+        w_.close(']');
+    }
+
+    void logSettings() {
+        const LogSettingsRec& log = p_.LogSettings;
+        const JsonPlace at{"LogSettings"};
+        w_.key("LogSettings");
+        w_.open('{');
+        w_.key("TypeFilterCount");
+        w_.number(log.TypeFilterCount);
+        w_.key("FileFilterCount");
+        w_.number(log.FileFilterCount);
+        const auto all = [](Int16 v) { return std::optional<Int16>(v); };
+        w_.key("TypeFilter");
+        w_.numbers(log.TypeFilter, TypeFilterSize, all);
+        w_.key("FileFilter");
+        w_.numbers(log.FileFilter, FileFilterSize, all);
+        JsonPlace list = at;
+        list.sub = "CustomFilter";
+        if (withinLimit(log.CustomFilter, CustomFilterLimit, list)) {
+            w_.key("CustomFilter");
+            w_.open('[');
+            for (const CustomFilterRec& f : log.CustomFilter) {
+                if (!f.InUse)
+                    continue;
+                ++list.subIndex;
+                w_.element();
+                w_.open('{');
+                fields(f, CustomFilterFields, list);
+                w_.close('}');
+            }
+            w_.close(']');
+        }
+        w_.close('}');
+    }
+
+    const Project& p_;
+    JsonOut w_;
+    std::optional<std::string> error_;
+};
+
+// ---- Import ----
+
+std::string escapedKey(std::string_view key) {
+    std::string s;
+    for (const char c : key)
+        s += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+    return s;
+}
+
+std::string child(const std::string& path, std::string_view key) {
+    return path + "/" + escapedKey(key);
+}
+
+std::string child(const std::string& path, std::size_t index) {
+    return path + "/" + plainForm(static_cast<int>(index));
+}
+
+// A value's place, turned into its path only for a message: a member or an element of parent.
+struct Where {
+    static constexpr std::size_t Member = static_cast<std::size_t>(-1);
+    const std::string& parent;
+    std::string_view key;
+    std::size_t index = Member;
+
+    std::string path() const { return index == Member ? child(parent, key) : child(parent, index); }
+};
+
+// Enough to see what is wrong, not so many that a broken document floods the screen.
+constexpr std::size_t MaxProblems = 50;
+
+class JsonImporter {
+public:
+    explicit JsonImporter(Project& p)
+        : p_(p) {}
+
+    std::vector<std::string> run(std::string_view document) {
+        Json root;
+        try {
+            root = Json::parse(document);
+        } catch (const Json::parse_error& e) {
+            // "[json.exception.parse_error.101] parse error at line 2, column 3: ..."
+            std::string what = e.what();
+            if (const auto cut = what.find("] "); cut != std::string::npos)
+                what.erase(0, cut + 2);
+            return {"not JSON: " + what};
+        }
+        if (!root.is_object())
+            return {"/: expected an object holding a project"};
+        if (!formatAndVersion(root))
+            return std::move(problems_);
+        const std::string top;
+        allowOnly(root, top,
+                  {"Format", "Version", "ProjectName", "ProjectPath", "OutputFolder", "AppSettings",
+                   "Buttons", "Cursors", "Images", "Texts", "Fonts", "Music", "SFX", "Sprites",
+                   "Scenes", "LogSettings"});
+        text(root, "ProjectName", top, p_.ProjectName);
+        text(root, "ProjectPath", top, p_.ProjectPath);
+        text(root, "OutputFolder", top, p_.OutputFolder);
+        if (const Json* app = object(root, "AppSettings", top)) {
+            fields(*app, p_.AppSettings, AppSettingsFields, "/AppSettings");
+            allowOnly(*app, "/AppSettings", AppSettingsFields, {});
+        }
+        for (const Category c : AllCategories)
+            visitTable(p_, c, [&](auto& table) { section(root, c, table); });
+        if (const Json* log = object(root, "LogSettings", top))
+            logSettings(*log);
+        return std::move(problems_);
+    }
+
+private:
+    void problem(const std::string& path, const std::string& what) {
+        if (problems_.size() < MaxProblems)
+            problems_.push_back(path + ": " + what);
+        else if (problems_.size() == MaxProblems)
+            problems_.push_back("(further problems are not listed)");
+    }
+
+    bool formatAndVersion(const Json& root) {
+        const Json* format = member(root, "Format", "");
+        if (format != nullptr &&
+            (!format->is_string() || format->get_ref<const std::string&>() != ProjectJsonFormat)) {
+            problem("/Format", "expected \"" + std::string(ProjectJsonFormat) + "\"");
+            return false;
+        }
+        const Json* version = member(root, "Version", "");
+        if (version != nullptr &&
+            (!version->is_number_integer() || version->get<std::int64_t>() != ProjectJsonVersion)) {
+            problem("/Version", "expected " + plainForm(ProjectJsonVersion) +
+                                    ", the version this program reads, found " + version->dump());
+            return false;
+        }
+        return format != nullptr && version != nullptr;
+    }
+
+    const Json* member(const Json& obj, std::string_view key, const std::string& path) {
+        const auto it = obj.find(key);
+        if (it == obj.end()) {
+            problem(child(path, key), "missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    const Json* object(const Json& obj, std::string_view key, const std::string& path) {
+        const Json* v = member(obj, key, path);
+        if (v != nullptr && !v->is_object()) {
+            problem(child(path, key), "expected an object");
+            return nullptr;
+        }
+        return v;
+    }
+
+    // An array of at most limit entries.
+    const Json* array(const Json& obj, std::string_view key, const std::string& path, int limit,
+                      std::string_view entries) {
+        const Json* v = member(obj, key, path);
+        if (v == nullptr)
+            return nullptr;
+        if (!v->is_array()) {
+            problem(child(path, key), "expected an array");
+            return nullptr;
+        }
+        if (v->size() > static_cast<std::size_t>(limit)) {
+            problem(child(path, key), "holds " + plainForm(static_cast<int>(v->size())) + " " +
+                                          std::string(entries) + ", more than the " +
+                                          plainForm(limit) + " a project holds");
+            return nullptr;
+        }
+        return v;
+    }
+
+    // A whole number within [lo, hi]; what is expected otherwise.
+    std::optional<std::int64_t> integer(const Json& v, std::int64_t lo, std::int64_t hi) {
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(hi))
+                return static_cast<std::int64_t>(u);
+        } else if (v.is_number_integer()) {
+            const auto n = v.get<std::int64_t>();
+            if (n >= lo && n <= hi)
+                return n;
+        }
+        return std::nullopt;
+    }
+
+    static std::string expectedNumber(std::int64_t lo, std::int64_t hi) {
+        return "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    }
+
+    template <class T> void number(const Json& v, const Where& at, T& into) {
+        constexpr std::int64_t lo = std::numeric_limits<T>::min();
+        constexpr std::int64_t hi = std::numeric_limits<T>::max();
+        if (const auto n = integer(v, lo, hi)) [[likely]]
+            into = static_cast<T>(*n);
+        else
+            problem(at.path(), expectedNumber(lo, hi) + found(v));
+    }
+
+    template <class T>
+    void number(const Json& obj, std::string_view key, const std::string& path, T& into) {
+        if (const Json* v = member(obj, key, path))
+            number(*v, Where{path, key}, into);
+    }
+
+    static std::string found(const Json& v) {
+        std::string shown =
+            v.is_structured() ? std::string(v.is_array() ? "an array" : "an object") : v.dump();
+        if (shown.size() > 40)
+            shown = shown.substr(0, 40) + "...";
+        return ", found " + shown;
+    }
+
+    // A text the project file can hold: 8-bit characters, no double quote.
+    void text(const Json& v, const Where& at, std::string& into) {
+        if (!v.is_string()) {
+            problem(at.path(), "expected a text" + found(v));
+            return;
+        }
+        std::optional<std::string> bytes = utf8ToBytes(v.get_ref<const std::string&>());
+        if (!bytes)
+            problem(at.path(), "holds a character outside the 8-bit set (Windows-1252) that the "
+                               "project file holds");
+        else if (bytes->find('"') != std::string::npos)
+            problem(at.path(), "holds a double quote, which the project file cannot hold");
+        else
+            into = std::move(*bytes);
+    }
+
+    void text(const Json& obj, std::string_view key, const std::string& path, std::string& into) {
+        if (const Json* v = member(obj, key, path))
+            text(*v, Where{path, key}, into);
+    }
+
+    template <class Rec>
+    void fields(const Json& obj, Rec& r, std::type_identity_t<std::span<const Field<Rec>>> run,
+                const std::string& path) {
+        for (const Field<Rec>& f : run) {
+            const Json* v = member(obj, f.name, path);
+            if (v == nullptr)
+                continue;
+            const Where at{path, f.name};
+            switch (f.kind) {
+            case FieldKind::Text:
+                text(*v, at, r.*f.text);
+                break;
+            case FieldKind::Int16:
+                number(*v, at, r.*f.int16);
+                break;
+            case FieldKind::Int32:
+                number(*v, at, r.*f.int32);
+                break;
+            }
+        }
+    }
+
+    // Every member of obj is one of the described fields or one of the others named.
+    template <class Fields>
+    void allowOnly(const Json& obj, const std::string& path, const Fields& described,
+                   std::initializer_list<std::string_view> others) {
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            const std::string& key = it.key();
+            bool known = std::find(others.begin(), others.end(), key) != others.end();
+            for (const auto& f : described)
+                known = known || f.name == key;
+            if (!known)
+                problem(child(path, key), "unknown field");
+        }
+    }
+
+    void allowOnly(const Json& obj, const std::string& path,
+                   std::initializer_list<std::string_view> names) {
+        allowOnly(obj, path, std::array<Field<CustomFilterRec>, 0>{}, names);
+    }
+
+    template <class Rec> void section(const Json& root, Category c, std::vector<Rec>& table) {
+        const std::string_view name = tableName(c);
+        const std::string path = "/" + std::string(name);
+        const Json* entries = array(root, name, "", capacityOf(c), "entries");
+        if (entries == nullptr)
+            return;
+        std::vector<int> takenBy(static_cast<std::size_t>(slotsOf(c)), -1);
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            const std::string at = child(path, i);
+            const Json& item = (*entries)[i];
+            if (!item.is_object()) {
+                problem(at, "expected an object");
+                continue;
+            }
+            std::optional<int> slot;
+            if (const Json* s = member(item, "Slot", at)) {
+                if (const auto n = integer(*s, 0, slotsOf(c) - 1))
+                    slot = static_cast<int>(*n);
+                else
+                    problem(at + "/Slot", "expected a slot number from 0 to " +
+                                              plainForm(slotsOf(c) - 1) + found(*s));
+            }
+            if (slot && takenBy[static_cast<std::size_t>(*slot)] >= 0) {
+                problem(at + "/Slot",
+                        "slot " + plainForm(*slot) + " is already taken by " +
+                            child(path, static_cast<std::size_t>(
+                                            takenBy[static_cast<std::size_t>(*slot)])));
+                slot.reset();
+            }
+            // A record without its own slot is still read, so that all its faults are told.
+            Rec scratch;
+            Rec& r = slot ? table[static_cast<std::size_t>(*slot)] : scratch;
+            record(item, r, at);
+            if (!slot)
+                continue;
+            takenBy[static_cast<std::size_t>(*slot)] = static_cast<int>(i);
+            r.InUse = true;
+            r.IsNew = false;
+            appendEntry(p_, c, r.ID, *slot);
+        }
+    }
+
+    template <class Rec> void record(const Json& item, Rec& r, const std::string& at) {
+        fields(item, r, RecordFields<Rec>, at);
+        allowOnly(item, at, RecordFields<Rec>, {"Slot"});
+    }
+
+    void record(const Json& item, SpriteRec& s, const std::string& at) {
+        fields(item, s, SpriteFields, at);
+        allowOnly(item, at, SpriteFields, {"Slot", "Animations"});
+        s.AnimCount = 0;
+        const Json* anims = array(item, "Animations", at, SubListLimit, "animations");
+        if (anims == nullptr)
+            return;
+        for (std::size_t k = 0; k < anims->size(); ++k) {
+            const std::string path = child(at + "/Animations", k);
+            const Json& entry = (*anims)[k];
+            if (!entry.is_object()) {
+                problem(path, "expected an object");
+                continue;
+            }
+            AnimationRec& a = s.Animations[k];
+            fields(entry, a, AnimationFields, path);
+            allowOnly(entry, path, AnimationFields, {"Frames"});
+            a.InUse = true;
+            a.IsNew = false;
+            a.FrameCount = 0;
+            ++s.AnimCount;
+            const Json* frames = array(entry, "Frames", path, SubListLimit, "frame entries");
+            if (frames == nullptr)
+                continue;
+            const std::string framesPath = path + "/Frames";
+            for (std::size_t f = 0; f < frames->size(); ++f) {
+                FrameRec& frame = a.Frames[f];
+                number((*frames)[f], Where{framesPath, {}, f}, frame.Frame);
+                frame.InUse = true;
+            }
+            a.FrameCount = static_cast<Int16>(frames->size());
+        }
+    }
+
+    void record(const Json& item, SceneRec& s, const std::string& at) {
+        fields(item, s, SceneFields, at);
+        allowOnly(item, at, SceneFields, {"Slot", "Layers"});
+        s.LayerCount = 0;
+        const Json* layers = array(item, "Layers", at, SubListLimit, "layers");
+        if (layers == nullptr)
+            return;
+        for (std::size_t k = 0; k < layers->size(); ++k) {
+            const std::string path = child(at + "/Layers", k);
+            const Json& entry = (*layers)[k];
+            if (!entry.is_object()) {
+                problem(path, "expected an object");
+                continue;
+            }
+            LayerRec& l = s.Layers[k];
+            fields(entry, l, LayerFields, path);
+            allowOnly(entry, path, LayerFields, {});
+            l.InUse = true;
+            ++s.LayerCount;
+        }
+    }
+
+    // A fixed number of numbers: the type and file filters.
+    template <std::size_t N>
+    void filters(const Json& log, std::string_view key, std::array<Int16, N>& into) {
+        const std::string path = "/LogSettings/" + std::string(key);
+        const Json* v = member(log, key, "/LogSettings");
+        if (v == nullptr)
+            return;
+        if (!v->is_array() || v->size() != N) {
+            problem(path, "expected an array of " + plainForm(static_cast<int>(N)) + " numbers");
+            return;
+        }
+        for (std::size_t i = 0; i < N; ++i)
+            number((*v)[i], Where{path, {}, i}, into[i]);
+    }
+
+    void logSettings(const Json& log) {
+        LogSettingsRec& l = p_.LogSettings;
+        const std::string at = "/LogSettings";
+        allowOnly(
+            log, at,
+            {"TypeFilterCount", "FileFilterCount", "TypeFilter", "FileFilter", "CustomFilter"});
+        number(log, "TypeFilterCount", at, l.TypeFilterCount);
+        number(log, "FileFilterCount", at, l.FileFilterCount);
+        filters(log, "TypeFilter", l.TypeFilter);
+        filters(log, "FileFilter", l.FileFilter);
+        l.CustomFilterCount = 0;
+        const Json* custom = array(log, "CustomFilter", at, CustomFilterLimit, "custom filters");
+        if (custom == nullptr)
+            return;
+        for (std::size_t k = 0; k < custom->size(); ++k) {
+            const std::string path = child(at + "/CustomFilter", k);
+            const Json& entry = (*custom)[k];
+            if (!entry.is_object()) {
+                problem(path, "expected an object");
+                continue;
+            }
+            CustomFilterRec& f = l.CustomFilter[k];
+            fields(entry, f, CustomFilterFields, path);
+            allowOnly(entry, path, CustomFilterFields, {});
+            f.InUse = true;
+            ++l.CustomFilterCount;
+        }
+    }
+
+    Project& p_;
+    std::vector<std::string> problems_;
+};
+
+} // namespace
+
+SerializeResult projectToJson(const Project& p) {
+    SerializeResult result;
+    // Room for the frame numbers and the rest, so that the string grows seldom.
+    std::size_t size = 1 << 16;
+    for (const Category c : AllCategories)
+        size += p.list(c).size() * 1024;
+    for (const ListEntry& e : p.list(Category::Sprites))
+        if (e.slot >= 0 && e.slot < static_cast<int>(p.Sprites.size()))
+            size += static_cast<std::size_t>(countInUse(p.Sprites[e.slot].Animations)) *
+                    (256 + SubSlots * 5);
+    result.bytes.reserve(size);
+    if (auto error = JsonExporter(p, result.bytes).run()) {
+        result.bytes.clear();
+        result.error = std::move(error);
+    }
+    return result;
+}
+
+std::vector<std::string> projectFromJson(std::string_view document, Project& into) {
+    return JsonImporter(into).run(document);
+}
+
+} // namespace mirelle
