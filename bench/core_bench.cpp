@@ -5,10 +5,12 @@
 // The project files come from $MIRELLE_BENCH_PROJECTS (as bench/run makes them with
 // mirelle-bench-make); without it they are made here first.
 #include "bench_files.h"
+#include "check/project_check.h"
 #include "fileio/file_set.h"
 #include "full_project.h"
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
+#include "projectfile/project_json.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 
@@ -153,6 +155,33 @@ void writeCore(benchmark::State& state, mb::Scale s) {
     tag(state, s, size);
 }
 
+// The JSON export as mirelle-cli export does it: the document, then written safely.
+void exportCore(benchmark::State& state, mb::Scale s) {
+    const Project p = mb::makeProject(s.sprites);
+    const std::string path = fixture().scratch + "export_" + s.name + ".json";
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const mirelle::SerializeResult json = mirelle::projectToJson(p);
+        size = json.bytes.size();
+        if (json.error || mirelle::writeFileSafely(path, json.bytes)) {
+            state.SkipWithError("exporting failed");
+            break;
+        }
+    }
+    tag(state, s, size);
+}
+
+// The check, with a root folder that is here and empty, so that every stored path is looked
+// for and found missing: the slowest way through it.
+void checkCore(benchmark::State& state, mb::Scale s) {
+    Project p = mb::makeProject(s.sprites);
+    p.AppSettings.RootFolder = fixture().scratch + "empty_root";
+    std::system(("mkdir -p '" + p.AppSettings.RootFolder + "'").c_str());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mirelle::checkProject(p).findings.size());
+    tag(state, s, 0);
+}
+
 std::string generateFolder(const mb::Scale& s, const char* kind) {
     return fixture().scratch + kind + "_" + s.name + "/";
 }
@@ -230,7 +259,7 @@ void generateSetFloor(benchmark::State& state, mb::Scale s) {
 
 void registerAll() {
     using Fn = void (*)(benchmark::State&, mb::Scale);
-    const std::array<std::pair<const char*, Fn>, 10> kinds = {{
+    const std::array<std::pair<const char*, Fn>, 12> kinds = {{
         {"read/floor", readFloor},
         {"read/core", readCore},
         {"read/reuse", readReuse},
@@ -241,6 +270,8 @@ void registerAll() {
         {"generate/safe_floor", generateSafeFloor},
         {"generate/set_floor", generateSetFloor},
         {"generate/core", generateCore},
+        {"export/core", exportCore},
+        {"check/core", checkCore},
     }};
     for (const auto& scale : mb::Scales)
         for (const auto& [name, fn] : kinds)

@@ -132,6 +132,10 @@ int main(int argc, char* argv[]) {
                  m("generate/safe_floor/full"), 1, "(< 1)");
         ratioRow("  same, project without frames", m("generate/set_floor/no_frames"),
                  m("generate/safe_floor/no_frames"), 1, "(< 1)");
+        ratioRow("core JSON export / core write", m("export/core/full"), m("write/core/full"), 1.5,
+                 "<= 1.5");
+        ratioRow("core check (every path looked for) / 1 s", m("check/core/full"), 1000, 0.5,
+                 "<= 0.5");
         ratioRow("mirelle-cli generate / cp of in + out files", cli[0], cli[1], 3, "<= 3");
         {
             char buf[64];

@@ -22,9 +22,9 @@ using Json = nlohmann::json;
 
 // Where a value stands, as a JSON pointer: "/Sprites/3/Animations/2". Built only for messages.
 struct JsonPlace {
-    std::string_view section;
+    std::string_view section{};
     int index = -1;
-    std::string_view sub;
+    std::string_view sub{};
     int subIndex = -1;
 
     std::string path() const {
@@ -49,11 +49,21 @@ public:
     explicit JsonOut(std::string& out)
         : out_(out) {}
 
+    // Printed in one piece: keys are most of the lines of a large project's document.
     void key(std::string_view name) {
-        next();
-        out_ += '"';
-        out_ += name; // the layout's own names need no escape
-        out_ += "\": ";
+        char buf[MaxDepth * 2 + MaxKey + 8];
+        char* at = buf;
+        if (!first_)
+            *at++ = ',';
+        *at++ = '\n';
+        at = std::fill_n(at, 2 * std::min(depth_, MaxDepth), ' ');
+        *at++ = '"';
+        at = std::copy_n(name.data(), std::min(name.size(), MaxKey), at); // the layout's own names
+        *at++ = '"';
+        *at++ = ':';
+        *at++ = ' ';
+        out_.append(buf, at);
+        first_ = false;
     }
     void element() { next(); }
     void endDocument() { out_ += '\n'; }
@@ -76,41 +86,21 @@ public:
         out_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
     }
 
-    // 8-bit bytes as a JSON string in UTF-8.
+    // 8-bit bytes as a JSON string in UTF-8; runs that need no escape are copied whole.
     void text(std::string_view bytes) {
         out_ += '"';
-        for (const char c : bytes) {
+        const auto plain = [](char c) {
             const auto b = static_cast<unsigned char>(c);
-            if (b >= 0x20 && b < 0x80 && c != '"' && c != '\\') [[likely]] {
-                out_ += c;
-                continue;
-            }
-            switch (c) {
-            case '"':
-                out_ += "\\\"";
-                break;
-            case '\\':
-                out_ += "\\\\";
-                break;
-            case '\n':
-                out_ += "\\n";
-                break;
-            case '\r':
-                out_ += "\\r";
-                break;
-            case '\t':
-                out_ += "\\t";
-                break;
-            default:
-                if (b < 0x20) {
-                    static constexpr char Hex[] = "0123456789abcdef";
-                    out_ += "\\u00";
-                    out_ += Hex[b >> 4];
-                    out_ += Hex[b & 15];
-                } else {
-                    appendByteAsUtf8(out_, b);
-                }
-            }
+            return b >= 0x20 && b < 0x80 && c != '"' && c != '\\';
+        };
+        for (std::size_t i = 0; i < bytes.size();) {
+            std::size_t end = i;
+            while (end < bytes.size() && plain(bytes[end]))
+                ++end;
+            out_.append(bytes.data() + i, end - i);
+            if (end < bytes.size())
+                escape(static_cast<unsigned char>(bytes[end]));
+            i = end + 1;
         }
         out_ += '"';
     }
@@ -142,6 +132,38 @@ public:
     }
 
 private:
+    static constexpr int MaxDepth = 8;        // the layout nests five levels deep
+    static constexpr std::size_t MaxKey = 32; // its longest name has 21 characters
+
+    void escape(unsigned char b) {
+        switch (b) {
+        case '"':
+            out_ += "\\\"";
+            break;
+        case '\\':
+            out_ += "\\\\";
+            break;
+        case '\n':
+            out_ += "\\n";
+            break;
+        case '\r':
+            out_ += "\\r";
+            break;
+        case '\t':
+            out_ += "\\t";
+            break;
+        default:
+            if (b < 0x20) {
+                static constexpr char Hex[] = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += Hex[b >> 4];
+                out_ += Hex[b & 15];
+            } else {
+                appendByteAsUtf8(out_, b);
+            }
+        }
+    }
+
     void next() {
         if (!first_)
             out_ += ',';
@@ -179,7 +201,7 @@ public:
         }
         w_.key("AppSettings");
         w_.open('{');
-        fields(p_.AppSettings, AppSettingsFields, JsonPlace{"AppSettings"});
+        fields(p_.AppSettings, AppSettingsFields);
         w_.close('}');
         for (const Category c : AllCategories)
             visitTable(p_, c, [&](const auto& table) { section(c, table); });
@@ -197,17 +219,16 @@ private:
 
     // The ID leads, after the slot; the other fields follow in the order of their description.
     template <class Rec>
-    void fields(const Rec& r, std::type_identity_t<std::span<const Field<Rec>>> run,
-                const JsonPlace& at) {
+    void fields(const Rec& r, std::type_identity_t<std::span<const Field<Rec>>> run) {
         for (const Field<Rec>& f : run)
             if (f.use == TextUse::Id)
-                field(r, f, at);
+                field(r, f);
         for (const Field<Rec>& f : run)
             if (f.use != TextUse::Id)
-                field(r, f, at);
+                field(r, f);
     }
 
-    template <class Rec> void field(const Rec& r, const Field<Rec>& f, const JsonPlace& at) {
+    template <class Rec> void field(const Rec& r, const Field<Rec>& f) {
         w_.key(f.name);
         switch (f.kind) {
         case FieldKind::Text:
@@ -248,8 +269,8 @@ private:
         w_.close(']');
     }
 
-    template <class Rec> void record(const Rec& r, const JsonPlace& at) {
-        fields(r, RecordFields<Rec>, at);
+    template <class Rec> void record(const Rec& r, const JsonPlace&) {
+        fields(r, RecordFields<Rec>);
     }
 
     // Sub-lists hold their entries in use in slot order, as the project file does.
@@ -265,7 +286,7 @@ private:
     }
 
     void record(const SpriteRec& s, const JsonPlace& at) {
-        fields(s, SpriteFields, at);
+        fields(s, SpriteFields);
         JsonPlace list = at;
         list.sub = "Animations";
         if (!withinLimit(s.Animations, SubListLimit, list))
@@ -280,7 +301,7 @@ private:
             anim.subIndex = list.subIndex;
             w_.element();
             w_.open('{');
-            fields(a, AnimationFields, anim);
+            fields(a, AnimationFields);
             const int inUse = countInUse(a.Frames);
             if (inUse > SubListLimit)
                 fail(anim, "Frames",
@@ -296,7 +317,7 @@ private:
     }
 
     void record(const SceneRec& s, const JsonPlace& at) {
-        fields(s, SceneFields, at);
+        fields(s, SceneFields);
         JsonPlace list = at;
         list.sub = "Layers";
         if (!withinLimit(s.Layers, SubListLimit, list))
@@ -309,7 +330,7 @@ private:
             ++list.subIndex;
             w_.element();
             w_.open('{');
-            fields(l, LayerFields, list);
+            fields(l, LayerFields);
             w_.close('}');
         }
         w_.close(']');
@@ -340,7 +361,7 @@ private:
                 ++list.subIndex;
                 w_.element();
                 w_.open('{');
-                fields(f, CustomFilterFields, list);
+                fields(f, CustomFilterFields);
                 w_.close('}');
             }
             w_.close(']');
@@ -601,7 +622,7 @@ private:
                 problem(at, "expected an object");
                 continue;
             }
-            std::optional<int> slot;
+            int slot = -1;
             if (const Json* s = member(item, "Slot", at)) {
                 if (const auto n = integer(*s, 0, slotsOf(c) - 1))
                     slot = static_cast<int>(*n);
@@ -609,23 +630,23 @@ private:
                     problem(at + "/Slot", "expected a slot number from 0 to " +
                                               plainForm(slotsOf(c) - 1) + found(*s));
             }
-            if (slot && takenBy[static_cast<std::size_t>(*slot)] >= 0) {
+            if (slot >= 0 && takenBy[static_cast<std::size_t>(slot)] >= 0) {
+                const auto first =
+                    static_cast<std::size_t>(takenBy[static_cast<std::size_t>(slot)]);
                 problem(at + "/Slot",
-                        "slot " + plainForm(*slot) + " is already taken by " +
-                            child(path, static_cast<std::size_t>(
-                                            takenBy[static_cast<std::size_t>(*slot)])));
-                slot.reset();
+                        "slot " + plainForm(slot) + " is already taken by " + child(path, first));
+                slot = -1;
             }
-            // A record without its own slot is still read, so that all its faults are told.
-            Rec scratch;
-            Rec& r = slot ? table[static_cast<std::size_t>(*slot)] : scratch;
+            // A record without a slot of its own is still read, so that all its faults are told.
+            std::optional<Rec> scratch;
+            Rec& r = slot >= 0 ? table[static_cast<std::size_t>(slot)] : scratch.emplace();
             record(item, r, at);
-            if (!slot)
+            if (slot < 0)
                 continue;
-            takenBy[static_cast<std::size_t>(*slot)] = static_cast<int>(i);
+            takenBy[static_cast<std::size_t>(slot)] = static_cast<int>(i);
             r.InUse = true;
             r.IsNew = false;
-            appendEntry(p_, c, r.ID, *slot);
+            appendEntry(p_, c, r.ID, slot);
         }
     }
 

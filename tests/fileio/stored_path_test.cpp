@@ -65,8 +65,9 @@ TEST(StoredPath, FindsFilesAsStoredAndSaysWhyOthersAreNotFound) {
         const ResolvedPath r = resolveStoredPath(c.stored, t.root);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.missingPart, c.missingPart);
-        if (c.status == PathStatus::Found)
+        if (c.status == PathStatus::Found) {
             EXPECT_TRUE(fs::equivalent(r.file, t.dir.path() / c.file)) << r.file;
+        }
         EXPECT_EQ(unresolvedReason(r).empty(),
                   c.status == PathStatus::Found || c.status == PathStatus::NoFile);
     }

@@ -1,0 +1,181 @@
+#include "cli_commands.h"
+
+#include "check/project_check.h"
+#include "cli_signals.h"
+#include "fileio/read_file.h"
+#include "fileio/safe_file.h"
+#include "generate/gen_data.h"
+#include "model/text_codec.h"
+#include "projectfile/project_json.h"
+#include "projectfile/project_reader.h"
+#include "projectfile/project_writer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace mirelle::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The project read from path, or the failure already reported with failCode.
+std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int& exitCode) {
+    auto project = std::make_unique<Project>();
+    {
+        // The file's bytes are dropped as soon as they are read, before generation needs
+        // its memory.
+        const ReadFileResult file = readProjectFile(path);
+        if (file.error) {
+            exitCode = fail(failCode, "cannot read the project file " + file.error->message());
+            return nullptr;
+        }
+        const ReadResult read = readProject(file.bytes, *project);
+        if (read.status == ReadStatus::Empty) {
+            exitCode = fail(failCode, "cannot load " + path + ": the file is empty");
+            return nullptr;
+        }
+        if (read.status == ReadStatus::Damaged) {
+            exitCode = fail(failCode, "cannot load " + path + ": the file is damaged at " +
+                                          (read.error ? read.error->message() : std::string("?")));
+            return nullptr;
+        }
+    }
+    return project;
+}
+
+// OUTDIR as an absolute folder name without a trailing separator (but "/" for the root).
+std::string absoluteFolder(const std::string& outdir) {
+    std::string folder = fs::absolute(fs::path(outdir)).lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+void print(const std::string& utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
+
+WriteOptions writeOptions(std::chrono::seconds wait) {
+    WriteOptions options;
+    options.lockWait = wait;
+    options.stopRequested = [] { return pendingStop() != 0; };
+    return options;
+}
+
+// One file written by write(options), which a stop signal interrupts without a trace.
+template <class Write>
+int writeOne(const std::string& path, std::chrono::seconds wait, Write write) {
+    deferStops(true);
+    const std::optional<FileError> error = write(writeOptions(wait));
+    deferStops(false);
+    if (const int sig = pendingStop()) {
+        if (error)
+            fail(ExitFailed, std::string("stopped by SIG") + sigabbrev_np(sig) + "; " + path +
+                                 " was not changed");
+        endBy(sig);
+    }
+    if (error)
+        return fail(ExitFailed, "cannot write " + error->message());
+    return ExitOk;
+}
+
+} // namespace
+
+int fail(int code, const std::string& message) {
+    std::fprintf(stderr, "mirelle-cli: %s\n", message.c_str());
+    return code;
+}
+
+int generate(const std::string& projectPath, const std::string& outdir, std::chrono::seconds wait) {
+    int exitCode = ExitOk;
+    const auto project = loadProject(projectPath, ExitFailed, exitCode);
+    if (!project)
+        return exitCode;
+
+    const std::string folder = absoluteFolder(outdir);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && !fs::is_directory(folder, ec) && !ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec)
+        return fail(ExitFailed, "cannot create the output folder " + folder + ": " + ec.message());
+
+    // As if OUTDIR had been chosen in Generate Data As's dialog; whatever output folder the
+    // project file names is never written to.
+    OutputLocation loc =
+        outputLocationFor(project->AppSettings.RootFolder, folder == "/" ? folder : folder + "/");
+    project->OutputFolder = std::move(loc.outputFolder);
+    project->DataSubfolder = std::move(loc.dataSubfolder);
+
+    SilentProgress progress;
+    deferStops(true);
+    const auto error = GenData(*project, progress, writeOptions(wait));
+    deferStops(false);
+    if (const int sig = pendingStop()) {
+        if (error)
+            fail(ExitFailed,
+                 std::string("stopped by SIG") + sigabbrev_np(sig) + "; " + changedFiles(*error));
+        endBy(sig);
+    }
+    if (error)
+        return fail(ExitFailed,
+                    "cannot write " + error->error.message() + "; " + changedFiles(*error));
+    return ExitOk;
+}
+
+int check(const std::string& projectPath, bool asJson) {
+    int exitCode = ExitOk;
+    const auto project = loadProject(projectPath, ExitUsage, exitCode);
+    if (!project)
+        return exitCode;
+    const CheckReport report = checkProject(*project);
+    if (asJson) {
+        print(findingsAsJson(report.findings));
+    } else {
+        std::string lines;
+        for (const Finding& f : report.findings)
+            lines += bytesToUtf8(f.line()) + "\n";
+        print(lines);
+    }
+    if (report.note)
+        fail(ExitOk, "note: " + bytesToUtf8(*report.note));
+    return report.findings.empty() ? ExitOk : ExitFailed;
+}
+
+int exportJson(const std::string& projectPath, const std::string& jsonPath,
+               std::chrono::seconds wait) {
+    int exitCode = ExitOk;
+    const auto project = loadProject(projectPath, ExitFailed, exitCode);
+    if (!project)
+        return exitCode;
+    const SerializeResult json = projectToJson(*project);
+    if (json.error)
+        return fail(ExitFailed, "cannot export " + projectPath + ": " + *json.error);
+    return writeOne(jsonPath, wait, [&](const WriteOptions& options) {
+        return writeFileSafely(jsonPath, json.bytes, options);
+    });
+}
+
+int importJson(const std::string& jsonPath, const std::string& projectPath,
+               std::chrono::seconds wait) {
+    // A document of the largest project is several times smaller than this.
+    const ReadFileResult file = readWholeFile(jsonPath, MaxProjectFileBytes);
+    if (file.error)
+        return fail(ExitFailed, "cannot read the document " + file.error->message());
+    auto project = std::make_unique<Project>();
+    const std::vector<std::string> problems = projectFromJson(file.bytes, *project);
+    if (!problems.empty()) {
+        for (const std::string& problem : problems)
+            fail(ExitFailed, jsonPath + ": " + problem);
+        return ExitFailed;
+    }
+    return writeOne(projectPath, wait, [&](const WriteOptions& options) {
+        return writeProjectFile(*project, projectPath, nullptr, options);
+    });
+}
+
+} // namespace mirelle::cli

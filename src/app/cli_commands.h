@@ -1,0 +1,26 @@
+#pragma once
+// The four commands of mirelle-cli. Each returns the tool's exit status and says what went
+// wrong on stderr, one line per fault, led by "mirelle-cli: ".
+
+#include <chrono>
+#include <string>
+
+namespace mirelle::cli {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailed = 1; // also: check found something
+inline constexpr int ExitUsage = 2;  // also: check could not read the project
+
+// Prints "mirelle-cli: " and the message on stderr; returns code.
+int fail(int code, const std::string& message);
+
+// The commands that write wait up to `wait` for another run writing into the same folder, and
+// a stop signal leaves the old files as they were (see cli_signals.h).
+int generate(const std::string& projectPath, const std::string& outdir, std::chrono::seconds wait);
+int check(const std::string& projectPath, bool asJson);
+int exportJson(const std::string& projectPath, const std::string& jsonPath,
+               std::chrono::seconds wait);
+int importJson(const std::string& jsonPath, const std::string& projectPath,
+               std::chrono::seconds wait);
+
+} // namespace mirelle::cli
