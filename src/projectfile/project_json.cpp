@@ -273,72 +273,56 @@ private:
         fields(r, RecordFields<Rec>);
     }
 
-    // Sub-lists hold their entries in use in slot order, as the project file does.
-    template <class Entry>
-    bool withinLimit(const std::vector<Entry>& entries, int limit, JsonPlace at) {
-        const int n = countInUse(entries);
-        if (n <= limit)
-            return true;
-        fail(at, {},
-             plainForm(n) + " entries, more than the " + plainForm(limit) +
-                 " a project file can hold");
-        return false;
+    // A sub-list: its entries in use, in slot order as the project file has them, each an object
+    // of its described fields and whatever more writes. Refused beyond its limit.
+    template <class Entry, class More = decltype([](const Entry&, const JsonPlace&) {})>
+    void subList(std::string_view key, const std::vector<Entry>& entries, int limit, JsonPlace list,
+                 More more = {}) {
+        list.sub = key;
+        if (const int n = countInUse(entries); n > limit) {
+            fail(list, {},
+                 plainForm(n) + " entries, more than the " + plainForm(limit) +
+                     " a project file can hold");
+            return;
+        }
+        w_.key(key);
+        w_.open('[');
+        for (const Entry& e : entries) {
+            if (!e.InUse)
+                continue;
+            ++list.subIndex;
+            w_.element();
+            w_.open('{');
+            fields(e, RecordFields<Entry>);
+            more(e, list);
+            w_.close('}');
+        }
+        w_.close(']');
     }
 
     void record(const SpriteRec& s, const JsonPlace& at) {
         fields(s, SpriteFields);
-        JsonPlace list = at;
-        list.sub = "Animations";
-        if (!withinLimit(s.Animations, SubListLimit, list))
-            return;
-        w_.key("Animations");
-        w_.open('[');
-        for (const AnimationRec& a : s.Animations) {
-            if (!a.InUse)
-                continue;
-            JsonPlace anim = list;
-            ++list.subIndex;
-            anim.subIndex = list.subIndex;
-            w_.element();
-            w_.open('{');
-            fields(a, AnimationFields);
-            const int inUse = countInUse(a.Frames);
-            if (inUse > SubListLimit)
-                fail(anim, "Frames",
-                     plainForm(inUse) + " entries, more than the " + plainForm(SubListLimit) +
-                         " a project file can hold");
-            w_.key("Frames");
-            w_.numbers(a.Frames, inUse, [](const FrameRec& f) {
-                return f.InUse ? std::optional<Int16>(f.Frame) : std::nullopt;
-            });
-            w_.close('}');
-        }
-        w_.close(']');
+        subList("Animations", s.Animations, SubListLimit, at,
+                [&](const AnimationRec& a, const JsonPlace& anim) {
+                    const int inUse = countInUse(a.Frames);
+                    if (inUse > SubListLimit)
+                        fail(anim, "Frames",
+                             plainForm(inUse) + " entries, more than the " +
+                                 plainForm(SubListLimit) + " a project file can hold");
+                    w_.key("Frames");
+                    w_.numbers(a.Frames, inUse, [](const FrameRec& f) {
+                        return f.InUse ? std::optional<Int16>(f.Frame) : std::nullopt;
+                    });
+                });
     }
 
     void record(const SceneRec& s, const JsonPlace& at) {
         fields(s, SceneFields);
-        JsonPlace list = at;
-        list.sub = "Layers";
-        if (!withinLimit(s.Layers, SubListLimit, list))
-            return;
-        w_.key("Layers");
-        w_.open('[');
-        for (const LayerRec& l : s.Layers) {
-            if (!l.InUse)
-                continue;
-            ++list.subIndex;
-            w_.element();
-            w_.open('{');
-            fields(l, LayerFields);
-            w_.close('}');
-        }
-        w_.close(']');
+        subList("Layers", s.Layers, SubListLimit, at);
     }
 
     void logSettings() {
         const LogSettingsRec& log = p_.LogSettings;
-        const JsonPlace at{"LogSettings"};
         w_.key("LogSettings");
         w_.open('{');
         w_.key("TypeFilterCount");
@@ -350,22 +334,7 @@ private:
         w_.numbers(log.TypeFilter, TypeFilterSize, all);
         w_.key("FileFilter");
         w_.numbers(log.FileFilter, FileFilterSize, all);
-        JsonPlace list = at;
-        list.sub = "CustomFilter";
-        if (withinLimit(log.CustomFilter, CustomFilterLimit, list)) {
-            w_.key("CustomFilter");
-            w_.open('[');
-            for (const CustomFilterRec& f : log.CustomFilter) {
-                if (!f.InUse)
-                    continue;
-                ++list.subIndex;
-                w_.element();
-                w_.open('{');
-                fields(f, CustomFilterFields);
-                w_.close('}');
-            }
-            w_.close(']');
-        }
+        subList("CustomFilter", log.CustomFilter, CustomFilterLimit, JsonPlace{"LogSettings"});
         w_.close('}');
     }
 
@@ -655,60 +624,59 @@ private:
         allowOnly(item, at, RecordFields<Rec>, {"Slot"});
     }
 
-    void record(const Json& item, SpriteRec& s, const std::string& at) {
-        fields(item, s, SpriteFields, at);
-        allowOnly(item, at, SpriteFields, {"Slot", "Animations"});
-        s.AnimCount = 0;
-        const Json* anims = array(item, "Animations", at, SubListLimit, "animations");
-        if (anims == nullptr)
-            return;
-        for (std::size_t k = 0; k < anims->size(); ++k) {
-            const std::string path = child(at + "/Animations", k);
-            const Json& entry = (*anims)[k];
+    // A sub-list, whose entries take slots 0 upward: each an object of its described fields and
+    // the members named in others, which more reads. Returns how many entries it has.
+    template <class Entry, class More = decltype([](const Json&, Entry&, const std::string&) {})>
+    Int16 subList(const Json& item, std::string_view key, const std::string& at, int limit,
+                  std::string_view entries, std::vector<Entry>& into,
+                  std::initializer_list<std::string_view> others = {}, More more = {}) {
+        const Json* list = array(item, key, at, limit, entries);
+        if (list == nullptr)
+            return 0;
+        const std::string base = child(at, key);
+        for (std::size_t k = 0; k < list->size(); ++k) {
+            const std::string path = child(base, k);
+            const Json& entry = (*list)[k];
             if (!entry.is_object()) {
                 problem(path, "expected an object");
                 continue;
             }
-            AnimationRec& a = s.Animations[k];
-            fields(entry, a, AnimationFields, path);
-            allowOnly(entry, path, AnimationFields, {"Frames"});
-            a.InUse = true;
-            a.IsNew = false;
-            a.FrameCount = 0;
-            ++s.AnimCount;
-            const Json* frames = array(entry, "Frames", path, SubListLimit, "frame entries");
-            if (frames == nullptr)
-                continue;
-            const std::string framesPath = path + "/Frames";
-            for (std::size_t f = 0; f < frames->size(); ++f) {
-                FrameRec& frame = a.Frames[f];
-                number((*frames)[f], Where{framesPath, {}, f}, frame.Frame);
-                frame.InUse = true;
-            }
-            a.FrameCount = static_cast<Int16>(frames->size());
+            Entry& e = into[k];
+            fields(entry, e, RecordFields<Entry>, path);
+            allowOnly(entry, path, RecordFields<Entry>, others);
+            e.InUse = true;
+            more(entry, e, path);
         }
+        return static_cast<Int16>(list->size());
+    }
+
+    void record(const Json& item, SpriteRec& s, const std::string& at) {
+        fields(item, s, SpriteFields, at);
+        allowOnly(item, at, SpriteFields, {"Slot", "Animations"});
+        s.AnimCount =
+            subList(item, "Animations", at, SubListLimit, "animations", s.Animations, {"Frames"},
+                    [&](const Json& entry, AnimationRec& a, const std::string& path) {
+                        a.IsNew = false;
+                        a.FrameCount = frames(entry, path, a.Frames);
+                    });
+    }
+
+    Int16 frames(const Json& animation, const std::string& at, std::vector<FrameRec>& into) {
+        const Json* frames = array(animation, "Frames", at, SubListLimit, "frame entries");
+        if (frames == nullptr)
+            return 0;
+        const std::string path = at + "/Frames";
+        for (std::size_t f = 0; f < frames->size(); ++f) {
+            number((*frames)[f], Where{path, {}, f}, into[f].Frame);
+            into[f].InUse = true;
+        }
+        return static_cast<Int16>(frames->size());
     }
 
     void record(const Json& item, SceneRec& s, const std::string& at) {
         fields(item, s, SceneFields, at);
         allowOnly(item, at, SceneFields, {"Slot", "Layers"});
-        s.LayerCount = 0;
-        const Json* layers = array(item, "Layers", at, SubListLimit, "layers");
-        if (layers == nullptr)
-            return;
-        for (std::size_t k = 0; k < layers->size(); ++k) {
-            const std::string path = child(at + "/Layers", k);
-            const Json& entry = (*layers)[k];
-            if (!entry.is_object()) {
-                problem(path, "expected an object");
-                continue;
-            }
-            LayerRec& l = s.Layers[k];
-            fields(entry, l, LayerFields, path);
-            allowOnly(entry, path, LayerFields, {});
-            l.InUse = true;
-            ++s.LayerCount;
-        }
+        s.LayerCount = subList(item, "Layers", at, SubListLimit, "layers", s.Layers);
     }
 
     // A fixed number of numbers: the type and file filters.
@@ -736,23 +704,8 @@ private:
         number(log, "FileFilterCount", at, l.FileFilterCount);
         filters(log, "TypeFilter", l.TypeFilter);
         filters(log, "FileFilter", l.FileFilter);
-        l.CustomFilterCount = 0;
-        const Json* custom = array(log, "CustomFilter", at, CustomFilterLimit, "custom filters");
-        if (custom == nullptr)
-            return;
-        for (std::size_t k = 0; k < custom->size(); ++k) {
-            const std::string path = child(at + "/CustomFilter", k);
-            const Json& entry = (*custom)[k];
-            if (!entry.is_object()) {
-                problem(path, "expected an object");
-                continue;
-            }
-            CustomFilterRec& f = l.CustomFilter[k];
-            fields(entry, f, CustomFilterFields, path);
-            allowOnly(entry, path, CustomFilterFields, {});
-            f.InUse = true;
-            ++l.CustomFilterCount;
-        }
+        l.CustomFilterCount =
+            subList(log, "CustomFilter", at, CustomFilterLimit, "custom filters", l.CustomFilter);
     }
 
     Project& p_;

@@ -116,34 +116,13 @@ TEST(CliJson, ADamagedDocumentNamesEachFaultAndWritesNothing) {
     EXPECT_FALSE(fs::exists(dir.file("new.dvb")));
 }
 
-TEST(CliCommands, EachCommandHasItsHelpPage) {
-    TempFolder dir;
-    for (const char* command : {"generate", "check", "export", "import"}) {
-        SCOPED_TRACE(command);
-        const CliRun r = runCli(dir, {command, "--help"});
-        EXPECT_EQ(r.exitCode, 0);
-        const std::string usage = r.out.substr(0, r.out.find('\n'));
-        EXPECT_EQ(usage.rfind("Usage: mirelle-cli ", 0), 0u) << r.out;
-        EXPECT_NE(usage.find(std::string(" ") + command + " "), std::string::npos) << usage;
-        EXPECT_NE(r.out.find("\nExit status: "), std::string::npos);
-        EXPECT_EQ(r.err, "");
-    }
-}
-
-struct Refusal {
-    const char* what;
-    std::vector<std::string> args; // "@" stands for the scratch folder
-    int exitCode;
-    const char* inMessage;
-};
-
 TEST(CliCommands, RefusalsExitWithOneLineAndWriteNothing) {
     TempFolder dir;
     writeBytes(dir.file("empty.dvb"), "");
     writeBytes(dir.file("damaged.dvb"), "\"P\"\r\n\"a\",\"b\"\r\nmany\r\n");
     writeBytes(dir.file("game.dvb"), checkFixture("clean", dir));
     writeBytes(dir.file("notjson.json"), "{\"Format\": ");
-    const Refusal cases[] = {
+    const mirelle::testsupport::Refusal cases[] = {
         {"check: a damaged project", {"check", "@/damaged.dvb"}, 2, "damaged.dvb"},
         {"check: an empty project", {"check", "@/empty.dvb"}, 2, "empty"},
         {"check: a missing project", {"check", "@/none.dvb"}, 2, "No such file"},
@@ -158,21 +137,10 @@ TEST(CliCommands, RefusalsExitWithOneLineAndWriteNothing) {
         {"import: one operand too many", {"import", "@/a.json", "@/b.dvb", "@/c"}, 2, "import"},
         {"import: an unknown option", {"import", "--force", "@/a.json", "@/b.dvb"}, 2, "--force"},
     };
-    for (const Refusal& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> args;
-        for (std::string a : c.args) {
-            if (a[0] == '@')
-                a = dir.path().string() + a.substr(1);
-            args.push_back(a);
-        }
-        const CliRun r = runCli(dir, args);
-        EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.out, "");
-        ASSERT_FALSE(r.err.empty());
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-        EXPECT_EQ(r.err.rfind("mirelle-cli: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
+        mirelle::testsupport::expectRefusal(
+            runCli(dir, mirelle::testsupport::inScratch(dir, c.args)), c.exitCode, c.inMessage);
         EXPECT_FALSE(fs::exists(dir.file("out.json")));
         EXPECT_FALSE(fs::exists(dir.file("out.dvb")));
     }

@@ -76,23 +76,26 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "mirelle-cli 2.0.11\n");
     EXPECT_EQ(version.err, "");
-    for (const char* flag : {"--help", "-h"}) {
-        const CliRun help = runCli(dir, {flag});
+    // The tool's page, and each command's after the command.
+    const std::vector<std::vector<std::string>> asked = {
+        {"--help"},          {"-h"}, {"generate", "--help"}, {"check", "-h"}, {"export", "--help"},
+        {"import", "--help"}};
+    for (const auto& args : asked) {
+        SCOPED_TRACE(args.size() == 1 ? "the tool" : args[0]);
+        const CliRun help = runCli(dir, args);
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_EQ(
-            help.out.rfind("Usage: mirelle-cli [--wait SECONDS] generate PROJECT.dvb OUTDIR\n", 0),
-            0u)
-            << help.out;
+        const std::string usage = help.out.substr(0, help.out.find('\n') + 1);
+        if (args.size() == 1)
+            EXPECT_EQ(usage, "Usage: mirelle-cli [--wait SECONDS] generate PROJECT.dvb OUTDIR\n");
+        else
+            EXPECT_NE(usage.find(" " + args[0] + " "), std::string::npos) << usage;
+        EXPECT_EQ(usage.rfind("Usage: mirelle-cli ", 0), 0u) << help.out;
+        EXPECT_NE(help.out.find("\nExit status: "), std::string::npos);
         EXPECT_EQ(help.err, "");
     }
+    // After a command, --version still shows the version.
+    EXPECT_EQ(runCli(dir, {"generate", "a.dvb", "out", "--version"}).out, version.out);
 }
-
-struct FailureCase {
-    const char* what;
-    std::vector<std::string> args; // "@" stands for the scratch folder
-    int exitCode;
-    const char* inMessage;
-};
 
 TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
     TempFolder dir;
@@ -105,7 +108,7 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
     writeBytes(dir.file("plainfile"), "x");
     ASSERT_EQ(::mkfifo(dir.file("pipe.dvb").c_str(), 0600), 0); // with no writer, ever
 
-    const FailureCase cases[] = {
+    const mirelle::testsupport::Refusal cases[] = {
         {"damaged file", {"generate", "@/damaged.dvb", "@/out"}, 1, "damaged.dvb"},
         {"a count that is no number", {"generate", "@/letters.dvb", "@/out"}, 1, "letters.dvb"},
         {"empty file", {"generate", "@/empty.dvb", "@/out"}, 1, "empty"},
@@ -128,22 +131,12 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
         {"--wait not a number", {"--wait", "soon", "generate", "@/game.dvb", "@/out"}, 2, "soon"},
         {"--wait too long", {"--wait=3601", "generate", "@/game.dvb", "@/out"}, 2, "3601"},
     };
-    for (const FailureCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> args;
-        for (std::string a : c.args) {
-            if (a[0] == '@')
-                a = dir.path().string() + a.substr(1);
-            args.push_back(a);
-        }
         // A read that blocks or never ends is cut short by timeout (exit 124).
-        const CliRun r = runCli(dir, args, "", "timeout 20 ");
-        EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.out, "");
-        ASSERT_FALSE(r.err.empty());
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err; // exactly one line
-        EXPECT_EQ(r.err.rfind("mirelle-cli: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
+        mirelle::testsupport::expectRefusal(
+            runCli(dir, mirelle::testsupport::inScratch(dir, c.args), "", "timeout 20 "),
+            c.exitCode, c.inMessage);
         EXPECT_FALSE(fs::exists(dir.file("out")));
     }
     EXPECT_EQ(readBytes(dir.file("plainfile")), "x");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -79,6 +80,37 @@ inline pid_t startCli(const std::vector<std::string>& args, const std::string& e
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&files);
     return pid;
+}
+
+// A command line the tool must refuse, and how.
+struct Refusal {
+    const char* what;
+    std::vector<std::string> args; // "@" stands for the scratch folder
+    int exitCode;
+    const char* inMessage;
+};
+
+// The arguments, each "@" at the start of one standing for the scratch folder.
+inline std::vector<std::string> inScratch(const TempFolder& scratch,
+                                          const std::vector<std::string>& args) {
+    std::vector<std::string> out;
+    for (std::string a : args) {
+        if (!a.empty() && a[0] == '@')
+            a = scratch.path().string() + a.substr(1);
+        out.push_back(a);
+    }
+    return out;
+}
+
+// A refusal as the tool makes every one: the exit status, nothing on stdout, and one line on
+// stderr, led by the tool's name, that holds inMessage.
+inline void expectRefusal(const CliRun& r, int exitCode, const std::string& inMessage) {
+    EXPECT_EQ(r.exitCode, exitCode);
+    EXPECT_EQ(r.out, "");
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err; // exactly one line
+    EXPECT_EQ(r.err.rfind("mirelle-cli: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(inMessage), std::string::npos) << r.err;
 }
 
 } // namespace mirelle::testsupport
