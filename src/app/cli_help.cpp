@@ -28,11 +28,11 @@ std::string options(std::string_view own, std::string_view help = "show this hel
 
 constexpr std::string_view ToolText =
     "Usage: mirelle-cli [--wait SECONDS] generate PROJECT.dvb OUTDIR\n"
-    "       mirelle-cli check [--format text|json] PROJECT.dvb\n"
-    "       mirelle-cli [--wait SECONDS] export PROJECT.dvb PROJECT.json\n"
-    "       mirelle-cli [--wait SECONDS] import PROJECT.json PROJECT.dvb\n"
-    "       mirelle-cli COMMAND --help\n"
-    "       mirelle-cli --help | --version\n"
+    "  or:  mirelle-cli check [--format text|json] PROJECT.dvb\n"
+    "  or:  mirelle-cli [--wait SECONDS] export PROJECT.dvb PROJECT.json\n"
+    "  or:  mirelle-cli [--wait SECONDS] import PROJECT.json PROJECT.dvb\n"
+    "  or:  mirelle-cli COMMAND --help\n"
+    "  or:  mirelle-cli --help | --version\n"
     "\n"
     "Works on a Mirelle project without a display, for build pipelines. It asks nothing and\n"
     "writes only the files a command names.\n"
