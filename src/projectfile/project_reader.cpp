@@ -210,11 +210,15 @@ private:
         throw Damage{{f.line, what + ", found " + shownText(f.raw)}};
     }
 
+    // A text without quotes is taken as it stands, but one holding a double quote could never
+    // be written again (the format has no escape): that is damage, not a text.
     void text(std::string& into, std::string_view field, const FilePlace* at) {
         FieldScanner::Field f;
         const auto status = in_.next(f);
         if (status != FieldScanner::Status::Ok)
             fail(f, status, describeField(field, at));
+        if (!f.quoted && f.value.find('"') != std::string_view::npos) [[unlikely]]
+            fail(f, status, describeField(field, at) + " (a text cannot hold a double quote)");
         into.assign(f.value);
     }
 
@@ -399,6 +403,10 @@ private:
 } // namespace
 
 ReadResult readProject(std::string_view bytes, Project& into, Progress* progress) {
+    // The mark some text editors put before the first line when they save as UTF-8.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        bytes.remove_prefix(ByteOrderMark.size());
     if (bytes.empty())
         return {ReadStatus::Empty, std::nullopt};
     try {

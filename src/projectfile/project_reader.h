@@ -30,11 +30,13 @@ struct ReadResult {
 // project; the caller decides what to keep. With a progress display, sets the bar's maximum
 // (the nine counts plus 2), the "Loading ... Data..." labels and one step per record.
 //
-// Damaged: the file ends before the sequence does (also inside a quoted text), an integer field
-// is not plain decimal (quoted, empty, with a decimal point or other characters), a value is
-// beyond its type (16 bits, SoundMix 32 bits), a count is negative or beyond its list limit, or
-// anything but blank lines follows the last custom filter. Taken as they come: CR LF, LF or CR
-// line ends, blanks before a field or after a number, a missing line end at the very end.
+// A UTF-8 byte-order mark before the first line is skipped.
+// Damaged: the file ends before the sequence does (also inside a quoted text), a text without
+// quotes holds a double quote (no writer could write it again), an integer field is not plain
+// decimal (quoted, empty, with a decimal point or other characters), a value is beyond its type
+// (16 bits, SoundMix 32 bits), a count is negative or beyond its list limit, or anything but
+// blank lines follows the last custom filter. Taken as they come: CR LF, LF or CR line ends,
+// blanks before a field or after a number, a missing line end at the very end.
 ReadResult readProject(std::string_view bytes, Project& into, Progress* progress = nullptr);
 
 // Far above the largest project file the editor writes (a project at every capacity with long

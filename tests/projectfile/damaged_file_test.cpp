@@ -143,6 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"EmptyNumber", withLine(25, "\"sfxClick\",\"sfx/click.wav\",,2,0"),
                     "line 25: expected a number for the DefaultVolume of sound effect 1 "
                     "(\"sfxClick\"), found \"\""},
+        // A text without quotes that holds one could never be saved again.
+        DamagedCase{"QuoteInUnquotedName", withLine(1, "My \"Big\" Game"),
+                    "line 1: expected the project name (a text cannot hold a double quote), "
+                    "found \"My \"Big\" Game\""},
+        DamagedCase{"QuoteInUnquotedID", withLine(19, "arr\"ow,\"arrow\",5"),
+                    "line 19: expected the ID of cursor 1 (a text cannot hold a double quote), "
+                    "found \"arr\"ow\""},
+        // A byte-order mark is skipped only at the very start.
+        DamagedCase{"ByteOrderMarkBeforeALaterLine",
+                    withLine(3, "\xEF\xBB\xBF"
+                                "2"),
+                    "line 3: expected a count for the number of button records, found "
+                    "\"\\xEF\\xBB\\xBF2\""},
         // Something after the last custom filter.
         DamagedCase{"TrailingText", fixture("all_categories.dvb") + "\r\njunk\r\n",
                     "line 56: expected the end of the file after the last custom filter, found "
@@ -214,6 +227,7 @@ TEST(ProjectFile, TolerantFormsReadLikeTheCanonicalFile) {
         {"blanks before fields", replaced(replaced(canonical, ",", ",  "), "\r\n", "\r\n\t")},
         {"blanks after numbers", replaced(canonical, ",1,", ",1  ,")},
         {"junk after a closing quote", replaced(canonical, "\"arrow\",", "\"arrow\" junk,")},
+        {"a UTF-8 byte-order mark before the first line", "\xEF\xBB\xBF" + canonical},
     };
     for (const auto& [what, bytes] : variants) {
         SCOPED_TRACE(what);
@@ -252,7 +266,7 @@ TEST(ProjectFile, EveryTruncationIsDamaged) {
 }
 
 // Arbitrary damage anywhere: every answer is Ok or Damaged with a place, and what reads Ok
-// writes again (or names the quote it cannot hold).
+// writes again.
 TEST(ProjectFile, RandomDamageIsReportedOrRead) {
     const std::string original = fixture("all_categories.dvb");
     std::mt19937 rng(20261218);
@@ -285,10 +299,7 @@ TEST(ProjectFile, RandomDamageIsReportedOrRead) {
         }
         ASSERT_EQ(r.status, ReadStatus::Ok);
         const SerializeResult s = serializeProject(p);
-        if (s.error) {
-            EXPECT_NE(s.error->find("double quote"), std::string::npos) << *s.error;
-            continue;
-        }
+        ASSERT_FALSE(s.error) << *s.error;
         ASSERT_EQ(readProject(s.bytes, emptied(again)).status, ReadStatus::Ok);
         EXPECT_EQ(serializeProject(again).bytes, s.bytes);
     }

@@ -321,6 +321,11 @@ TEST_P(OpenBadFile, IsReportedAndLeavesTheOpenProjectAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenBadFile,
     ::testing::Values(BadFile{"Empty", "", "Could not load data - file empty!"},
+                      BadFile{"OnlyAByteOrderMark", "\xEF\xBB\xBF",
+                              "Could not load data - file empty!"},
+                      BadFile{"QuoteInUnquotedName", "My \"Big\" Game\r\n\"x.dvb\",\"\"\r\n",
+                              "line 1: expected the project name (a text cannot hold a double "
+                              "quote)"},
                       BadFile{"Truncated", "\"Cut\"\r\n\"x.dvb\",\"\"\r\n3\r\n", "line"},
                       BadFile{"NotANumber", "\"Bad\"\r\n\"x.dvb\",\"\"\r\nabc\r\n", "line 3"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -355,6 +360,26 @@ TEST_F(ProjectCommands, NewStopsWhenTheSaveItOfferedFails) {
     EXPECT_EQ(s.names.size(), 1u); // the name dialog was not shown
     EXPECT_EQ(p.ProjectName, "Precious");
     EXPECT_EQ(p.list(Category::Buttons).size(), 1u);
+}
+
+// A file a text editor saved with a byte-order mark opens, and saves back without it.
+TEST_F(ProjectCommands, AFileWithAByteOrderMarkOpensAndSavesBack) {
+    Project saved = newProjectNamed("Marked");
+    addButtons(saved, 1, 1);
+    saved.ProjectPath = path("marked.dvb");
+    ScriptedPrompts s;
+    saveCommand(saved, s);
+    const std::string canonical = testsupport::readBytes(path("marked.dvb"));
+    writeBytes(path("marked.dvb"), "\xEF\xBB\xBF" + canonical);
+
+    Project p;
+    ScriptedPrompts o;
+    openProjectFile(p, o, path("marked.dvb"));
+    EXPECT_TRUE(o.asked.empty()); // nothing to report
+    EXPECT_EQ(p.ProjectName, "Marked");
+    saveCommand(p, o);
+    EXPECT_TRUE(o.asked.empty());
+    EXPECT_EQ(testsupport::readBytes(path("marked.dvb")), canonical);
 }
 
 TEST_F(ProjectCommands, TheRemovalQuestionIsAskedOnlyWithUnopenedObjects) {
