@@ -96,7 +96,6 @@ TEST_F(AnimationEditorTest, ANewAnimationOpensWithItsDefaults) {
             EXPECT_EQ(find<QGroupBox>(name)->title().toStdString(), caption);
         EXPECT_EQ(find<QLineEdit>("txtAnimID")->text(), "Enter_ID");
         EXPECT_TRUE(shown().empty());
-        EXPECT_EQ(sequence()->accessibleName(), "Animation Sequence");
         EXPECT_EQ(enabled(), "+...");
         for (auto [name, caption] : {std::pair{"cmdAnimSequenceAdd", "+"},
                                      {"cmdAnimSequenceDelete", "-"},
@@ -105,15 +104,15 @@ TEST_F(AnimationEditorTest, ANewAnimationOpensWithItsDefaults) {
             EXPECT_EQ(find<QPushButton>(name)->text().toStdString(), caption);
         EXPECT_EQ(addBox()->text(), "");
         EXPECT_EQ(addBox()->maxLength(), 3);
-        // Each box is read out by its label: the add box and the frame delay share "Frame".
-        for (auto [box, label] : {std::pair{"txtAnimSequenceAdd", "Frame"},
-                                  {"txtAnimDelaysFrame", "Frame"},
-                                  {"txtAnimDelaysAnim", "Animation"}}) {
-            bool found = false;
-            for (auto* l : dlg.findChildren<QLabel*>())
-                found = found || (l->buddy() == find(box) && l->text() == label);
-            EXPECT_TRUE(found) << box;
-        }
+        // Each box is read out by its label (the add box and the frame delay share "Frame"),
+        // the list and the default-frame box by their frame's caption.
+        for (auto [name, spoken] : {std::pair{"txtAnimID", "Animation ID"},
+                                    {"lstAnimSequence", "Animation Sequence"},
+                                    {"txtAnimSequenceAdd", "Frame"},
+                                    {"txtAnimDelaysFrame", "Frame"},
+                                    {"txtAnimDelaysAnim", "Animation"},
+                                    {"txtAnimDefaultFrame", "Default Frame"}})
+            EXPECT_EQ(accessibleName(find(name)).toStdString(), spoken) << name;
         for (const char* delay : {"txtAnimDelaysFrame", "txtAnimDelaysAnim"}) {
             EXPECT_EQ(find<QLineEdit>(delay)->text(), "0");
             EXPECT_EQ(find<QLineEdit>(delay)->maxLength(), 6);

@@ -49,11 +49,6 @@ QStringList items(QComboBox* box) {
     return out;
 }
 
-QString accessibleName(QWidget* w) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    return a ? a->text(QAccessible::Name) : QString();
-}
-
 class ButtonEditorTest : public ::testing::Test {
 protected:
     void open(int at) {

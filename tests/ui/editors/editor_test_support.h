@@ -8,6 +8,7 @@
 #include "ui/editors/editor_registry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -86,6 +87,12 @@ inline void editInModal(QAbstractButton* opener, const std::function<void(QDialo
     timer.start(0);
     opener->click();
     EXPECT_TRUE(ran);
+}
+
+// What a screen reader reads out as the control's name.
+inline QString accessibleName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
 }
 
 // The texts of a list's entries, top to bottom.

@@ -91,8 +91,15 @@ TEST_F(SpriteEditorTest, AFreshSpriteHasNoAnimationsAndThePanelIsCovered) {
                                  {"cmdSpriteRemoveAnim", "Remove Animation"},
                                  {"cmdSpriteEditAnim", "Edit Animation"}})
         EXPECT_EQ(find<QPushButton>(name)->text().toStdString(), caption);
-    // A screen reader names the list by its frame.
-    EXPECT_EQ(list()->accessibleName(), "Animation Objects");
+    // A screen reader reads each box and the list out by its label or its frame's caption.
+    for (auto [name, spoken] : {std::pair{"txtSpriteID", "Sprite ID"},
+                                {"cmbSpriteImage", "Sprite Image"},
+                                {"cmbSpriteCurrentAnim", "Current Animation"},
+                                {"txtSpritePositionX", "X:"},
+                                {"txtSpritePositionY", "Y:"},
+                                {"chkSpritePropsVisible", "Visible"},
+                                {"lstAnimObjects", "Animation Objects"}})
+        EXPECT_EQ(accessibleName(find(name)).toStdString(), spoken) << name;
     EXPECT_EQ(sprite().AnimCount, 0);
 }
 
