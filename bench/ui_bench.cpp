@@ -1,13 +1,12 @@
 // mirelle-bench-ui: Open and Save of the full project through the main window (offscreen,
 // with the real progress window), beside the core's read and write of the same file in the
-// same run; and the sprite and animation editors on a full sprite (100 animations of 100
-// frames), opened, edited and closed.
+// same run; and Edit Properties on a full sprite (100 animations of 100 frames), through the
+// sprite and animation editors.
 #include "bench_files.h"
 #include "full_project.h"
 #include "platform/progress_window.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
-#include "ui/editors/editor_registry.h"
 #include "ui/main/main_window.h"
 
 #include <QApplication>
@@ -187,38 +186,50 @@ void editFrames(QWidget* anim) {
     anim->close();
 }
 
-// The sprite editor on a full sprite: opened, every animation selected in turn (the panel
-// follows), one removed and one created, the first opened in the animation editor and
-// edited, and closed. Each round starts from the same sprite.
+// What a user does in the sprite editor on a full sprite: every animation selected in turn
+// (the panel follows), one removed and one created, the first opened in the animation editor
+// and edited, then Escape.
+void editSprite(QWidget* sprite) {
+    QApplication::processEvents();
+    auto* list = sprite->findChild<QListWidget*>("lstAnimObjects");
+    for (int row = 0; row < list->count(); ++row)
+        list->setCurrentRow(row);
+    click(sprite, "cmdSpriteRemoveAnim");
+    click(sprite, "cmdSpriteNewAnim");
+    list->setCurrentRow(0);
+    QTimer::singleShot(0, [] { editFrames(QApplication::activeModalWidget()); });
+    click(sprite, "cmdSpriteEditAnim");
+    sprite->close();
+}
+
+// Edit Properties on a full sprite (100 animations of 100 frames) of the full project, as the
+// user does it: the sprite editor opened, edited and closed, and the main window's entry and
+// statistics refreshed. Each round starts from the same sprite.
 void spriteEditor(benchmark::State& state) {
-    mirelle::Project p = mb::makeProject(1);
+    BenchPrompts prompts;
+    mirelle::MainWindow window(prompts);
+    prompts.parent = &window;
+    window.show();
+    window.openProjectFile(setup().project);
+    window.selectTab(mirelle::tabOf(mirelle::Category::Sprites));
+    mirelle::Project& p = window.project();
     const int slot = p.list(mirelle::Category::Sprites).front().slot;
     const mirelle::SpriteRec full = p.Sprites[slot];
-    BenchPrompts prompts;
+    auto* edit = window.findChild<QPushButton*>("cmdObjEdit");
+    QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
         p.Sprites[slot] = full;
-        p.EditIndex = static_cast<mirelle::Int16>(slot);
         state.ResumeTiming();
-
-        const auto editor = mirelle::createEditor(mirelle::Category::Sprites, p, prompts, nullptr);
-        editor->show();
-        QApplication::processEvents();
-        auto* list = editor->findChild<QListWidget*>("lstAnimObjects");
-        for (int row = 0; row < list->count(); ++row)
-            list->setCurrentRow(row);
-        click(editor.get(), "cmdSpriteRemoveAnim");
-        click(editor.get(), "cmdSpriteNewAnim");
-        list->setCurrentRow(0);
-        QTimer::singleShot(0, [] { editFrames(QApplication::activeModalWidget()); });
-        click(editor.get(), "cmdSpriteEditAnim");
-        editor->close();
+        QTimer::singleShot(0, [] { editSprite(QApplication::activeModalWidget()); });
+        edit->click();
         QApplication::processEvents();
     }
     if (!prompts.lastMessage.empty())
         state.SkipWithError(prompts.lastMessage.c_str());
-    else if (countInUse(p.Sprites[slot].Animations[0].Frames) != mb::FramesPerAnim)
-        state.SkipWithError("the animation editor did not edit the frames");
+    else if (countInUse(p.Sprites[slot].Animations[0].Frames) != mb::FramesPerAnim ||
+             p.Sprites[slot].AnimCount != mb::AnimsPerSprite)
+        state.SkipWithError("the editors did not edit the sprite");
 }
 
 } // namespace
