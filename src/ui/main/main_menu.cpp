@@ -57,6 +57,11 @@ MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
     edit->addAction(m.undo);
     edit->addAction(m.redo);
 
+    QMenu* tools = window->menuBar()->addMenu("&Tools");
+    tools->setObjectName("mnuTools");
+    tools->menuAction()->setObjectName("mnuToolsAction");
+    m.checkProject = addItem(tools, "mnuCheckProject", "&Check Project", QKeySequence(), false);
+
     QMenu* help = window->menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
     help->menuAction()->setObjectName("mnuHelpAction");

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's File, Edit and Help menus.
+// The main window's File, Edit, Tools and Help menus.
 
 class QAction;
 class QMainWindow;
@@ -19,6 +19,7 @@ struct MainMenu {
     QMenu* recent; // after the File menu's own items
     QAction* undo;
     QAction* redo;
+    QAction* checkProject; // Tools > Check Project, once a project exists
     QAction* onlineHelp;
     QAction* about;
 };

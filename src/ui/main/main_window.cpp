@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "app_page.h"
+#include "check_window.h"
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
 #include "object_page.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
         size = size.boundedTo(shown->availableGeometry().size());
     resize(size);
 
+    connect(menu_.checkProject, &QAction::triggered, this, &MainWindow::checkProject);
     connect(menu_.newProject, &QAction::triggered, this, &MainWindow::newProject);
     connect(menu_.open, &QAction::triggered, this, &MainWindow::openProject);
     connect(menu_.save, &QAction::triggered, this, &MainWindow::save);
@@ -230,6 +232,22 @@ void MainWindow::selectTab(int tab) {
         tabs_->setCurrentIndex(tab - 1);
 }
 
+void MainWindow::checkProject() {
+    if (!check_)
+        check_ = new CheckWindow(
+            project_, [this](int tab, int entry) { showPlace(tab, entry); }, this);
+    check_->runCheck();
+    check_->show();
+    check_->raise();
+    check_->activateWindow();
+}
+
+void MainWindow::showPlace(int tab, int entry) {
+    selectTab(tab);
+    if (isObjectTab(tab) && entry >= 0 && entry < list(tab)->count())
+        selectEntry(tab, entry);
+}
+
 void MainWindow::onTabChanged(int index) {
     const int t = index + 1;
     if (!project_.ProjectOpen) {
@@ -302,8 +320,10 @@ void MainWindow::apply(const WindowUpdate& u) {
         menu_.save->setEnabled(true);
     if (u.enableSaveAs)
         menu_.saveAs->setEnabled(true);
-    if (u.enableGenDataAs)
+    if (u.enableGenDataAs) {
         menu_.genDataAs->setEnabled(true);
+        menu_.checkProject->setEnabled(true);
+    }
     if (u.showProjectPages && panels_->currentWidget() == frames_[0])
         panels_->setCurrentWidget(frames_[shownTab_]);
     if (u.captionChanged)

@@ -21,6 +21,7 @@ class QTabBar;
 namespace mirelle {
 
 class AppPage;
+class CheckWindow;
 class RecentMenu;
 class RecoveryKeeper;
 class UndoHistory;
@@ -73,6 +74,11 @@ public:
     // Selects a tab of the strip by its number (1 to 11), as a click on it would.
     void selectTab(int tab);
 
+    // Tools > Check Project: the check's window, with the project checked as it is now.
+    void checkProject();
+    // Shows the tab and, on an object tab, selects the list entry, as a finding leads there.
+    void showPlace(int tab, int entry);
+
     // Shows the statistics of the object in the category's slot, or the cover for a claimed
     // object that was never opened.
     void updateStats(Category c, int slot);
@@ -110,7 +116,8 @@ private:
     UndoHistory* history_ = nullptr;
     RecoveryKeeper* keeper_ = nullptr;
     RecentMenu* recent_ = nullptr;
-    int rootFolderTyping_ = 1; // merge id of one spell of typing in the root folder box
+    CheckWindow* check_ = nullptr; // made at the first check, then shown again
+    int rootFolderTyping_ = 1;     // merge id of one spell of typing in the root folder box
     int shownTab_ = 1;
 
     MainMenu menu_{};

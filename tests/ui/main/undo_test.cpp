@@ -70,7 +70,7 @@ TEST_F(Undo, TheEditMenuSitsBetweenFileAndHelpWithTheKeysOfTheDesktop) {
     QStringList menus;
     for (QAction* a : window.menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Tools", "&Help"}));
     EXPECT_EQ(action("mnuUndo")->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(action("mnuRedo")->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));

@@ -1,0 +1,122 @@
+// Tools > Check Project: the findings of the core's check in a list, and each one leading to
+// its tab and object in the main window without opening anything.
+#include "model/scripted_prompts.h"
+#include "support/check_fixtures.h"
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mirelle;
+
+namespace {
+
+class CheckWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        testsupport::writeBytes(dir.file("planted.dvb"), testsupport::checkFixture("planted", dir));
+    }
+
+    template <class T = QWidget> T* find(const QString& name) {
+        T* w = window.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QListWidget* objects(int tab) {
+        return find<QListWidget>(QStringLiteral("lstObjects(%1)").arg(tab));
+    }
+
+    // Opens the planted project and checks it; the findings' list.
+    QListWidget* checkPlanted() {
+        window.openProjectFile(dir.file("planted.dvb"));
+        find<QAction>("mnuCheckProject")->trigger();
+        auto* check = find<QDialog>("frmCheck");
+        EXPECT_TRUE(check->isVisible());
+        return check->findChild<QListWidget*>("lstCheckFindings");
+    }
+
+    // The row of the finding that reads line.
+    static int rowOf(QListWidget* findings, const QString& line) {
+        const auto items = findings->findItems(line, Qt::MatchExactly);
+        EXPECT_EQ(items.size(), 1) << line.toStdString();
+        return items.isEmpty() ? -1 : findings->row(items.front());
+    }
+
+    testsupport::TempFolder dir;
+    ScriptedPrompts prompts;
+    MainWindow window{prompts};
+};
+
+TEST_F(CheckWindowTest, ListsTheCoresFindingsOnceAProjectIsOpen) {
+    auto* item = find<QAction>("mnuCheckProject");
+    EXPECT_EQ(item->text(), "&Check Project");
+    EXPECT_FALSE(item->isEnabled()); // nothing to check before New or Open
+
+    QListWidget* findings = checkPlanted();
+    ASSERT_NE(findings, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    QStringList expected =
+        QString::fromStdString(testsupport::fixtureBytes("check/planted_report.txt")).split('\n');
+    expected.removeLast(); // after the last line end
+    QStringList shown;
+    for (int i = 0; i < findings->count(); ++i)
+        shown << findings->item(i)->text();
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(findings->accessibleName(), "Findings");
+    EXPECT_EQ(find<QLabel>("lblCheckSummary")->text(), "25 findings.");
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(CheckWindowTest, AFindingSelectsItsTabAndObjectAndOpensNothingElse) {
+    QListWidget* findings = checkPlanted();
+    ASSERT_NE(findings, nullptr);
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+
+    // Enter on the second sound effect's finding.
+    findings->setFocus();
+    findings->setCurrentRow(
+        rowOf(findings, "SFX \"click\" ID: entry 1 of the list has the same ID"));
+    QTest::keyClick(findings, Qt::Key_Return);
+    EXPECT_EQ(window.shownTab(), tabOf(Category::SFX));
+    EXPECT_EQ(objects(tabOf(Category::SFX))->currentRow(), 1);
+
+    // A double click on a scene layer's finding selects the scene.
+    const int layer = rowOf(findings, "Scenes \"title\" Layers(1).ObjectID: no sprite has the ID "
+                                      "\"villain\"");
+    QListWidgetItem* item = findings->item(layer);
+    findings->scrollToItem(item);
+    const QPoint at = findings->visualItemRect(item).center();
+    // The first click of a double click selects the finding, the second goes to it.
+    QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(findings->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(window.shownTab(), tabOf(Category::Scenes));
+    EXPECT_EQ(objects(tabOf(Category::Scenes))->currentRow(), 0);
+
+    // The settings' findings show their tab.
+    findings->setCurrentRow(rowOf(findings, "LogSettings FileFilterCount: is 1, but 2 file "
+                                            "filters are ticked"));
+    QTest::keyClick(findings, Qt::Key_Return);
+    EXPECT_EQ(window.shownTab(), 11);
+
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(CheckWindowTest, CheckAgainSeesTheProjectAsItIsNow) {
+    QListWidget* findings = checkPlanted();
+    ASSERT_NE(findings, nullptr);
+    window.project().LogSettings.FileFilterCount = 2;
+    find<QPushButton>("cmdCheckAgain")->click();
+    EXPECT_EQ(findings->count(), 24);
+    EXPECT_TRUE(findings->findItems("LogSettings FileFilterCount", Qt::MatchStartsWith).isEmpty());
+}
+
+} // namespace
