@@ -64,31 +64,6 @@ constexpr int slotsOf(Category c) {
     return capacityOf(c) + 1;
 }
 
-// What one object of the category is called in the names of the undo steps.
-constexpr std::string_view objectNoun(Category c) {
-    switch (c) {
-    case Category::Buttons:
-        return "Button";
-    case Category::Cursors:
-        return "Cursor";
-    case Category::Images:
-        return "Image";
-    case Category::Texts:
-        return "Text";
-    case Category::Fonts:
-        return "Font";
-    case Category::Music:
-        return "Music";
-    case Category::SFX:
-        return "Sound Effect";
-    case Category::Sprites:
-        return "Sprite";
-    case Category::Scenes:
-        return "Scene";
-    }
-    return {};
-}
-
 // Message shown under "Object Overload" when a category is full.
 constexpr std::string_view overloadMessage(Category c) {
     switch (c) {

@@ -8,6 +8,7 @@
 #include "platform/entry_list.h"
 #include "platform/text_conversion.h"
 #include "projectfile/project_commands.h"
+#include "projectfile/project_format.h"
 #include "recent_menu.h"
 #include "recovery_keeper.h"
 #include "ui/editors/editor_registry.h"
@@ -595,7 +596,7 @@ void MainWindow::editObject() {
         renameEntry(p, c, row, headerOf(p, c, slot).ID);
     });
     history_->keep(QStringLiteral("Edit %1 '%2'")
-                       .arg(QString::fromUtf8(objectNoun(c).data(), objectNoun(c).size()),
+                       .arg(QString::fromUtf8(sectionWord(c).data(), sectionWord(c).size()),
                             toDisplay(headerOf(project_, c, slot).ID)),
                    std::move(change));
     // Selected again so that the statistics show the edited values.
