@@ -1,0 +1,55 @@
+#pragma once
+// How an image is cut into cells. Cells are numbered from 0, row by row from the top left, and
+// only whole cells count: a strip narrower than a cell at the right or bottom edge is no cell.
+// An image states its cells by their size; a button's template by its rows and columns.
+
+#include "records.h"
+
+#include <optional>
+
+namespace mirelle {
+
+struct GridSpec {
+    enum class By { CellSize, RowsAndColumns };
+    By by = By::CellSize;
+    int first = 0;  // cell width, or rows
+    int second = 0; // cell height, or columns
+
+    bool operator==(const GridSpec&) const = default;
+};
+
+inline GridSpec gridOfCellSize(int cellWidth, int cellHeight) {
+    return {GridSpec::By::CellSize, cellWidth, cellHeight};
+}
+inline GridSpec gridOfRowsAndColumns(int rows, int columns) {
+    return {GridSpec::By::RowsAndColumns, rows, columns};
+}
+
+struct CellGrid {
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int columns = 0;
+    int rows = 0;
+
+    int count() const { return columns * rows; }
+    bool empty() const { return count() == 0; }
+    bool operator==(const CellGrid&) const = default;
+};
+
+// The whole cells of an image of the given pixel size; empty when the spec gives no positive
+// size or the image is smaller than one cell.
+CellGrid cellGrid(const GridSpec& spec, int imageWidth, int imageHeight);
+
+struct CellRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const CellRect&) const = default;
+};
+
+// The pixels of cell `number`; nullopt when the grid has no such cell.
+std::optional<CellRect> cellRect(const CellGrid& grid, int number);
+
+} // namespace mirelle
