@@ -1,5 +1,6 @@
 // How images are cut into cells and which of their pixels the transparency colour leaves out.
 #include "model/cell_grid.h"
+#include "model/cursor_hot_spot.h"
 #include "model/transparency.h"
 
 #include <cstdint>
@@ -48,6 +49,17 @@ TEST(CellGrid, NumbersCellsRowByRowFromZero) {
     EXPECT_EQ(cellRect(g, 6), std::nullopt);
     EXPECT_EQ(cellRect(g, -1), std::nullopt);
     EXPECT_EQ(cellRect(CellGrid{}, 0), std::nullopt);
+}
+
+TEST(CursorHotSpot, LiesWhereTheOrientationSays) {
+    EXPECT_EQ(cursorHotSpot(1, 16, 10), (PixelPoint{8, 5}));
+    EXPECT_EQ(cursorHotSpot(2, 16, 10), (PixelPoint{0, 9}));
+    EXPECT_EQ(cursorHotSpot(3, 16, 10), (PixelPoint{15, 9}));
+    EXPECT_EQ(cursorHotSpot(4, 16, 10), (PixelPoint{15, 0}));
+    EXPECT_EQ(cursorHotSpot(5, 16, 10), (PixelPoint{0, 0}));
+    EXPECT_EQ(cursorHotSpot(0, 16, 10), std::nullopt);
+    EXPECT_EQ(cursorHotSpot(6, 16, 10), std::nullopt);
+    EXPECT_EQ(cursorHotSpot(1, 0, 0), std::nullopt);
 }
 
 constexpr std::uint32_t Magenta = 0xFFFF00FF;

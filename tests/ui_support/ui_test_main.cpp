@@ -1,4 +1,7 @@
-// Runs the UI tests inside one QApplication under the offscreen platform.
+// Runs the UI tests inside one QApplication under the offscreen platform, with previews that
+// neither sound nor run a clock.
+#include "ui_support/preview_doubles.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", (home + "/config").toLocal8Bit());
     qputenv("XDG_STATE_HOME", (home + "/state").toLocal8Bit());
     QApplication app(argc, argv);
+    const mirelle::test::PreviewDoubles devices;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "cursor_editor.h"
 
 #include "editor_frame.h"
+#include "picture_preview.h"
+#include "preview_pictures.h"
 
 namespace mirelle {
 
@@ -19,6 +21,11 @@ CursorEditor::CursorEditor(Project& p, QWidget* parent)
                             {"optCursorOrient(5)", "Upper-left", 5}});
 
     load();
+
+    new PicturePreview(*this, "Cursor", [&p, &r] {
+        const NamedPicture picture = pictureNamed(p, r.Image, "The cursor");
+        return PictureRequest{picture.job, picture.nothing, {}, r.Orient};
+    });
 }
 
 } // namespace mirelle

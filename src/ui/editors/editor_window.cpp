@@ -52,6 +52,10 @@ void EditorWindow::place(QWidget* control, int row, int column, int rowSpan, int
     grid_->addWidget(control, row, column, rowSpan, columnSpan, alignment);
 }
 
+void EditorWindow::placeBeside(QWidget* widget) {
+    grid_->addWidget(widget, 0, grid_->columnCount(), std::max(grid_->rowCount(), 1), 1);
+}
+
 void EditorWindow::addLoader(const QObject* control, Loader load) {
     loaders_.emplace_back(control, std::move(load));
 }

@@ -38,6 +38,9 @@ public:
     void place(QWidget* control, int row, int column, int rowSpan = 1, int columnSpan = 1,
                Qt::Alignment alignment = {});
 
+    // A widget in a column of its own beside every frame (a preview).
+    void placeBeside(QWidget* widget);
+
     // Registers the loading step of a control (or of an option group).
     void addLoader(const QObject* control, Loader load);
 

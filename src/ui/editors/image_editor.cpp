@@ -1,6 +1,8 @@
 #include "image_editor.h"
 
 #include "editor_frame.h"
+#include "picture_preview.h"
+#include "preview_pictures.h"
 
 namespace mirelle {
 
@@ -32,6 +34,12 @@ ImageEditor::ImageEditor(Project& p, QWidget* parent)
     props.at(0, 1).checkBox("chkImageVisible", "Visible", r.Visible);
 
     load();
+
+    new PicturePreview(*this, "Image", [&p, &r] {
+        const NamedPicture picture = pictureOf(p, p.EditIndex);
+        return PictureRequest{picture.job, picture.nothing,
+                              gridOfCellSize(r.CellWidth, r.CellHeight), std::nullopt};
+    });
 }
 
 } // namespace mirelle

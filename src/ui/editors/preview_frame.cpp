@@ -1,0 +1,77 @@
+#include "preview_frame.h"
+
+#include "editor_window.h"
+#include "platform/preview_settings.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mirelle {
+
+PreviewFrame::PreviewFrame(EditorWindow& window, const QString& objectName)
+    : QGroupBox("Preview", &window)
+    , body_(new QWidget(this))
+    , layout_(new QVBoxLayout(body_)) {
+    setObjectName(objectName);
+    setCheckable(true);
+    setToolTip("Clear to hide the preview; the choice is kept for this kind of window");
+    layout_->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(body_);
+    window.placeBeside(this);
+
+    const QString windowName = window.objectName();
+    setChecked(previewShown(windowName));
+    showContent(isChecked());
+    connect(this, &QGroupBox::toggled, this, [this, windowName](bool shown) {
+        setPreviewShown(windowName, shown);
+        showContent(shown);
+    });
+}
+
+void PreviewFrame::showContent(bool shown) {
+    body_->setVisible(shown);
+    // A checkable frame disables what it holds when cleared; hidden is enough.
+    body_->setEnabled(true);
+}
+
+void PreviewFrame::followEdits(const std::function<void()>& refresh) {
+    QWidget* window = this->window();
+    const auto outside = [this](QWidget* w) { return !isAncestorOf(w); };
+    // The line of an editable drop-down is where its rule stores what it shows, so that is
+    // what is followed: the drop-down itself reports a change before its rule has run.
+    for (auto* box : window->findChildren<QLineEdit*>())
+        if (outside(box))
+            connect(box, &QLineEdit::textChanged, this, refresh);
+    for (auto* box : window->findChildren<QComboBox*>())
+        if (outside(box) && !box->isEditable())
+            connect(box, &QComboBox::currentIndexChanged, this, refresh);
+    for (auto* box : window->findChildren<QCheckBox*>())
+        if (outside(box))
+            connect(box, &QCheckBox::toggled, this, refresh);
+    for (auto* option : window->findChildren<QRadioButton*>())
+        if (outside(option))
+            connect(option, &QRadioButton::toggled, this, refresh);
+    for (auto* box : window->findChildren<QPlainTextEdit*>())
+        if (outside(box))
+            connect(box, &QPlainTextEdit::textChanged, this, refresh);
+    // The lists over slots change the record before their entries.
+    for (auto* list : window->findChildren<QListWidget*>()) {
+        if (!outside(list))
+            continue;
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, refresh);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, refresh);
+        connect(model, &QAbstractItemModel::dataChanged, this, refresh);
+        connect(list, &QListWidget::currentRowChanged, this, refresh);
+    }
+    refresh();
+}
+
+} // namespace mirelle
