@@ -54,10 +54,11 @@ PicturePreview::PicturePreview(EditorWindow& window, const QString& word,
     , size_(new QLabel(this)) {
     view_->setObjectName("pic" + word + "Preview");
     view_->setAccessibleName("Preview of the " + word.toLower());
-    view_->setFixedSize(360, 270);
+    view_->setMinimumSize(360, 270);
+    view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     size_->setObjectName("lbl" + word + "PreviewSize");
     size_->setWordWrap(true);
-    size_->setMaximumWidth(view_->width());
+    size_->setMaximumWidth(view_->minimumWidth());
     size_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* zoomRow = new QHBoxLayout;
@@ -83,7 +84,6 @@ PicturePreview::PicturePreview(EditorWindow& window, const QString& word,
     content()->addWidget(view_);
     content()->addLayout(zoomRow);
     content()->addWidget(size_);
-    content()->addStretch();
 
     connect(loader_, &ImageLoader::loaded, this, &PicturePreview::redraw);
     followEdits([this] { refresh(); });

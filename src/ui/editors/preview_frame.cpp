@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -39,6 +40,15 @@ void PreviewFrame::showContent(bool shown) {
     body_->setVisible(shown);
     // A checkable frame disables what it holds when cleared; hidden is enough.
     body_->setEnabled(true);
+    // The window's least size was laid out with or without the preview: it is laid out again,
+    // and the window grows to show the preview or gives back the room it took.
+    QWidget* w = window();
+    if (!w->isVisible())
+        return;
+    w->layout()->activate();
+    const QSize least = w->sizeHint();
+    w->setMinimumSize(least);
+    w->resize(shown ? w->size().expandedTo(least) : least);
 }
 
 void PreviewFrame::followEdits(const std::function<void()>& refresh) {

@@ -1,6 +1,7 @@
 // The image and cursor previews: the picture found below the root folder, the transparency
 // colour and alpha applied as they are typed, the cell grid, the cursor's hot spot, a clear
 // placeholder for a file that is missing or unreadable, and hiding the preview.
+#include "platform/preview_settings.h"
 #include "preview_test_support.h"
 #include "support/temp_folder.h"
 
@@ -150,14 +151,21 @@ TEST_F(PicturePreviews, StayHiddenOnceHiddenForThatKindOfWindowOnly) {
         auto* frame = control<QGroupBox>(editor.get(), "fraImagePreview");
         EXPECT_TRUE(frame->isChecked());
         EXPECT_TRUE(control<PictureView>(editor.get(), "picImagePreview")->isVisible());
+        const int shownWidth = editor->width();
         frame->setChecked(false);
         EXPECT_FALSE(control<PictureView>(editor.get(), "picImagePreview")->isVisible());
+        // The window gives back the room the preview took, and takes it again.
+        EXPECT_LT(editor->width(), shownWidth - 200);
+        frame->setChecked(true);
+        EXPECT_GE(editor->width(), shownWidth);
+        frame->setChecked(false);
     }
     auto again = openEditor(p, Category::Images, hero);
     EXPECT_FALSE(control<QGroupBox>(again.get(), "fraImagePreview")->isChecked());
     EXPECT_FALSE(control<PictureView>(again.get(), "picImagePreview")->isVisible());
     auto cursorEditor = openEditor(p, Category::Cursors, cursor);
     EXPECT_TRUE(control<PictureView>(cursorEditor.get(), "picCursorPreview")->isVisible());
+    setPreviewShown("frmImage", true); // as the tests that follow expect
 }
 
 } // namespace

@@ -60,7 +60,9 @@ TEST(EditorTabOrder, FollowsTheLayoutColumnByColumn) {
         {Category::Images,
          {"txtImageID", "txtImageRed", "txtImageGreen", "txtImageBlue", "txtImageAlpha",
           "txtImagePath", "txtImageCellWidth", "txtImageCellHeight", "txtImagePositionX",
-          "txtImagePositionY", "chkImageBound", "chkImageVisible"}},
+          "txtImagePositionY", "chkImageBound", "chkImageVisible",
+          // The preview comes after every control of the window's own.
+          "fraImagePreview", "picImagePreview", "cmdImagePreviewFit"}},
     };
     for (const Case& c : cases) {
         Project p;
