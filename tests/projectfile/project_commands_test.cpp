@@ -362,6 +362,23 @@ TEST_F(ProjectCommands, NewStopsWhenTheSaveItOfferedFails) {
     EXPECT_EQ(p.list(Category::Buttons).size(), 1u);
 }
 
+// Yes to "Save your data?" and then No to the removal question writes nothing: the project
+// must not be left behind.
+TEST_F(ProjectCommands, LeavingStaysWhenItsSaveIsDeclined) {
+    Project p = newProjectNamed("Half");
+    addButtons(p, 2, 1);
+    p.ProjectPath = path("half.dvb");
+    ScriptedPrompts s;
+    s.yesNoCancel.push_back(Answer::Yes);
+    s.yesNo.push_back(false);
+    WindowUpdate u;
+    EXPECT_FALSE(mayLeaveProject(p, s, Leaving::Exit, u));
+    ASSERT_EQ(s.asked.size(), 2u);
+    EXPECT_EQ(s.asked[1].text, RemovalQuestion);
+    EXPECT_FALSE(fs::exists(path("half.dvb")));
+    EXPECT_EQ(p.list(Category::Buttons).size(), 2u);
+}
+
 // A file a text editor saved with a byte-order mark opens, and saves back without it.
 TEST_F(ProjectCommands, AFileWithAByteOrderMarkOpensAndSavesBack) {
     Project saved = newProjectNamed("Marked");
