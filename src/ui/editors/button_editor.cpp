@@ -1,5 +1,6 @@
 #include "button_editor.h"
 
+#include "button_preview.h"
 #include "editor_frame.h"
 #include "model/button_rules.h"
 #include "platform/text_conversion.h"
@@ -156,6 +157,8 @@ ButtonEditor::ButtonEditor(Project& p, QWidget* parent)
     load({id_,  x,      y,         switchFrame_, switch1_,  switch2_,    type,          templ,
           icon, cursor, caption,   soundUp,      soundOver, soundDown,   soundDisabled, up_,
           over, down,   disabled_, state,        visible,   iconVisible, captionVisible});
+
+    new ButtonPreview(*this, r_);
 }
 
 void ButtonEditor::showFace(bool hotSpot) {

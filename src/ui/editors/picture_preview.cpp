@@ -2,6 +2,7 @@
 
 #include "model/cursor_hot_spot.h"
 #include "platform/picture_view.h"
+#include "preview_texts.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -12,33 +13,6 @@
 namespace mirelle {
 
 namespace {
-
-QString pixels(int width, int height) {
-    return QStringLiteral("%1 × %2").arg(width).arg(height);
-}
-
-QString counted(int n, const QString& one, const QString& many) {
-    return QString::number(n) + " " + (n == 1 ? one : many);
-}
-
-// What the cells of the picture are, for the line under it.
-QString cellsText(const GridSpec& spec, const CellGrid& grid, const QSize& size) {
-    if (spec.first <= 0 || spec.second <= 0)
-        return "no cells: the cell size is not set";
-    if (grid.empty())
-        return "no cells: a cell of " + pixels(spec.first, spec.second) +
-               " is larger than the picture";
-    QString text = counted(grid.count(), "cell", "cells") + " (" +
-                   counted(grid.columns, "column", "columns") + ", " +
-                   counted(grid.rows, "row", "rows") + ") of " +
-                   pixels(grid.cellWidth, grid.cellHeight);
-    const int right = size.width() - grid.columns * grid.cellWidth;
-    const int bottom = size.height() - grid.rows * grid.cellHeight;
-    if (right > 0 || bottom > 0)
-        text += "; " + counted(right, "pixel", "pixels") + " at the right and " +
-                QString::number(bottom) + " at the bottom are in no cell";
-    return text;
-}
 
 const char* const OrientNames[] = {
     "", "the centre", "the lower left", "the lower right", "the upper right", "the upper left"};

@@ -62,12 +62,15 @@ void PreviewFrame::followEdits(const std::function<void()>& refresh) {
     for (auto* box : window->findChildren<QComboBox*>())
         if (outside(box) && !box->isEditable())
             connect(box, &QComboBox::currentIndexChanged, this, refresh);
-    for (auto* box : window->findChildren<QCheckBox*>())
-        if (outside(box))
-            connect(box, &QCheckBox::toggled, this, refresh);
-    for (auto* option : window->findChildren<QRadioButton*>())
-        if (outside(option))
-            connect(option, &QRadioButton::toggled, this, refresh);
+    // Check boxes and options store when clicked, after they have toggled; a program's change
+    // only toggles them.
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (!outside(button) ||
+            !(qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)))
+            continue;
+        connect(button, &QAbstractButton::toggled, this, refresh);
+        connect(button, &QAbstractButton::clicked, this, refresh);
+    }
     for (auto* box : window->findChildren<QPlainTextEdit*>())
         if (outside(box))
             connect(box, &QPlainTextEdit::textChanged, this, refresh);

@@ -1,6 +1,7 @@
 #include "sound_editor.h"
 
 #include "editor_frame.h"
+#include "sound_preview.h"
 
 namespace mirelle {
 
@@ -32,6 +33,8 @@ SoundEditor::SoundEditor(Project& p, Category c, QWidget* parent)
     defaults.numberBox("txt" + w + "DefaultPan", "Pan", r.DefaultPan, pan);
 
     load();
+
+    new SoundPreview(*this, w, r);
 }
 
 } // namespace mirelle

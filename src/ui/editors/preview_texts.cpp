@@ -1,0 +1,36 @@
+#include "preview_texts.h"
+
+namespace mirelle {
+
+QString pixels(int width, int height) {
+    return QStringLiteral("%1 × %2").arg(width).arg(height);
+}
+
+QString counted(int n, const QString& one, const QString& many) {
+    return QString::number(n) + " " + (n == 1 ? one : many);
+}
+
+QString cellsText(const GridSpec& spec, const CellGrid& grid, const QSize& size) {
+    if (spec.first <= 0 || spec.second <= 0)
+        return spec.by == GridSpec::By::CellSize ? "no cells: the cell size is not set"
+                                                 : "no cells: the rows and columns are not set";
+    if (grid.empty())
+        return spec.by == GridSpec::By::CellSize
+                   ? "no cells: a cell of " + pixels(spec.first, spec.second) +
+                         " is larger than the picture"
+                   : "no cells: the picture is too small for " +
+                         counted(spec.first, "row", "rows") + " and " +
+                         counted(spec.second, "column", "columns");
+    QString text = counted(grid.count(), "cell", "cells") + " (" +
+                   counted(grid.columns, "column", "columns") + ", " +
+                   counted(grid.rows, "row", "rows") + ") of " +
+                   pixels(grid.cellWidth, grid.cellHeight);
+    const int right = size.width() - grid.columns * grid.cellWidth;
+    const int bottom = size.height() - grid.rows * grid.cellHeight;
+    if (right > 0 || bottom > 0)
+        text += "; " + counted(right, "pixel", "pixels") + " at the right and " +
+                QString::number(bottom) + " at the bottom are in no cell";
+    return text;
+}
+
+} // namespace mirelle

@@ -1,0 +1,99 @@
+#include "sound_preview.h"
+
+#include "editor_window.h"
+#include "fileio/located_file.h"
+#include "platform/preview_devices.h"
+#include "platform/sound_player.h"
+#include "platform/text_conversion.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace mirelle {
+
+namespace {
+
+int volumeOf(const SoundRec& s) {
+    return std::clamp<int>(s.DefaultVolume, 0, 255);
+}
+
+} // namespace
+
+SoundPreview::SoundPreview(EditorWindow& window, const QString& word, const SoundRec& sound)
+    : PreviewFrame(window, "fra" + word + "Preview")
+    , project_(window.project())
+    , sound_(sound)
+    , player_(previewDevices().newSoundPlayer(this))
+    , play_(new QPushButton("Play", this))
+    , stop_(new QPushButton("Stop", this))
+    , status_(new QLabel(this))
+    , settings_(new QLabel(this)) {
+    play_->setObjectName("cmd" + word + "PreviewPlay");
+    stop_->setObjectName("cmd" + word + "PreviewStop");
+    status_->setObjectName("lbl" + word + "Preview");
+    settings_->setObjectName("lbl" + word + "PreviewSettings");
+    const int width = fontMetrics().horizontalAdvance(QString(40, QLatin1Char('x')));
+    for (QLabel* l : {status_, settings_}) {
+        l->setWordWrap(true);
+        l->setFixedWidth(width);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(play_);
+    buttons->addWidget(stop_);
+    buttons->addStretch();
+    content()->addLayout(buttons);
+    content()->addWidget(status_);
+    content()->addWidget(settings_);
+    content()->addStretch();
+    stop_->setEnabled(false);
+
+    const QString unavailable = player_->unavailableReason();
+    if (!unavailable.isEmpty()) {
+        // Nothing can be heard here: the buttons say so instead of doing nothing.
+        play_->setText("Play (" + unavailable.toLower() + ")");
+        play_->setEnabled(false);
+        status_->setText(unavailable + ": the file cannot be played here.");
+    }
+    connect(play_, &QPushButton::clicked, this, &SoundPreview::play);
+    connect(stop_, &QPushButton::clicked, player_, &SoundPlayer::stop);
+    connect(player_, &SoundPlayer::stopped, this, [this] {
+        stop_->setEnabled(false);
+        status_->setText("Stopped.");
+    });
+    connect(player_, &SoundPlayer::failed, this, [this](const QString& reason) {
+        stop_->setEnabled(false);
+        status_->setText("The file cannot be played: " + reason);
+    });
+    followEdits([this] { showSettings(); });
+}
+
+void SoundPreview::play() {
+    const LocatedFile file = locateStoredFile(sound_.Path, project_.AppSettings.RootFolder);
+    if (!file.found()) {
+        QString why = toDisplay(file.problem);
+        if (!file.lookedFor.empty())
+            why += "\n" + QString::fromStdString(file.lookedFor.string());
+        status_->setText(why);
+        return;
+    }
+    const QString path = QString::fromStdString(file.resolved.file.string());
+    player_->play(path, volumeOf(sound_) / 255.0);
+    stop_->setEnabled(true);
+    status_->setText("Playing " + path);
+}
+
+void SoundPreview::showSettings() {
+    const int volume = volumeOf(sound_);
+    QString text = volume == 0 ? QStringLiteral("Volume 0: the file plays silently.")
+                               : QStringLiteral("Plays at volume %1 of 255.").arg(volume);
+    // Qt's audio output has a volume but no balance, so the pan is left to the engine.
+    text += QStringLiteral(" The pan (%1) is not applied: the preview plays both sides alike.")
+                .arg(sound_.DefaultPan);
+    settings_->setText(text);
+}
+
+} // namespace mirelle
