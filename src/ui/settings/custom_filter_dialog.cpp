@@ -38,6 +38,12 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
     delete_->setEnabled(false);
     place(delete_, 1, 1, 1, 1, Qt::AlignTop);
 
+    // Tabbing goes from the name to the button that creates it, then to the list and the
+    // button that deletes from it.
+    setTabOrder(name_, create_);
+    setTabOrder(create_, list_);
+    setTabOrder(list_, delete_);
+
     connect(name_, &QLineEdit::textChanged, create_,
             [this](const QString& text) { create_->setEnabled(!text.isEmpty()); });
     connect(create_, &QPushButton::clicked, this, &CustomFilterDialog::createFilter);
