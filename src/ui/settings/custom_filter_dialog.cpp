@@ -23,11 +23,12 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
     name_->setObjectName("txtCustomFilterName");
     name_->setValidator(new StorableTextValidator(name_));
     name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('x'))));
-    frame("frmCustomFilterName", "Filter Name", 0, 0).place(name_);
-
+    // The button that creates a filter stands beside its name, before the list.
     create_->setObjectName("cmdCustomCreateFilter");
     create_->setEnabled(false);
-    place(create_, 0, 1, 1, 1, Qt::AlignBottom);
+    EditorFrame& name = frame("frmCustomFilterName", "Filter Name", 0, 0, 1, 2).across();
+    name.place(name_);
+    name.place(create_);
 
     list_->setObjectName("lstCustomFilter");
     list_->setAccessibleName(windowTitle());
@@ -37,12 +38,6 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
     delete_->setObjectName("cmdCustomRemove");
     delete_->setEnabled(false);
     place(delete_, 1, 1, 1, 1, Qt::AlignTop);
-
-    // Tabbing goes from the name to the button that creates it, then to the list and the
-    // button that deletes from it.
-    setTabOrder(name_, create_);
-    setTabOrder(create_, list_);
-    setTabOrder(list_, delete_);
 
     connect(name_, &QLineEdit::textChanged, create_,
             [this](const QString& text) { create_->setEnabled(!text.isEmpty()); });
