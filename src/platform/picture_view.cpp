@@ -57,7 +57,9 @@ protected:
         }
         const double s = scale();
         const QSizeF shown(img.width() * s, img.height() * s);
-        const QPointF origin((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+        // On whole pixels, so that no edge is drawn half over the checkerboard.
+        const QPointF origin(std::floor((width() - shown.width()) / 2),
+                             std::floor((height() - shown.height()) / 2));
         const QRectF target(QPointF(std::max(origin.x(), 0.0), std::max(origin.y(), 0.0)), shown);
         paintCheckerboard(p, target.toAlignedRect());
         p.setRenderHint(QPainter::SmoothPixmapTransform, s < 1.0);
@@ -145,6 +147,12 @@ void PictureView::showNothing(const QString& why, const QString& file) {
     overlay_ = {};
     placeholder_ = file.isEmpty() ? why : why + "\n\n" + file;
     layoutCanvas();
+}
+
+void PictureView::setPreferredSize(const QSize& size) {
+    preferred_ = size;
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    updateGeometry();
 }
 
 void PictureView::setZoom(Zoom zoom) {

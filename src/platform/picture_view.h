@@ -41,6 +41,11 @@ public:
     // No picture: the sentence, with the file it concerns on a line of its own.
     void showNothing(const QString& why, const QString& file = {});
 
+    // The size the view asks for; it gives up to half of it to the words around it.
+    void setPreferredSize(const QSize& size);
+    QSize sizeHint() const override { return preferred_; }
+    QSize minimumSizeHint() const override { return preferred_ / 2; }
+
     void setZoom(Zoom zoom);
     Zoom zoom() const { return zoom_; }
 
@@ -61,6 +66,7 @@ private:
     PictureOverlay overlay_;
     QString placeholder_;
     Zoom zoom_ = Zoom::Fit;
+    QSize preferred_{240, 180};
 };
 
 } // namespace mirelle

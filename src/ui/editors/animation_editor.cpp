@@ -1,5 +1,6 @@
 #include "animation_editor.h"
 
+#include "animation_preview.h"
 #include "editor_frame.h"
 #include "model/defaults.h"
 #include "model/number_form.h"
@@ -88,6 +89,8 @@ AnimationEditor::AnimationEditor(Project& p, Prompts& prompts, QWidget* parent)
         .numberBox("txtAnimDefaultFrame", {}, a.DefaultFrame, {.maxChars = 3, .noneValue = -1});
 
     load();
+
+    new AnimationPreview(*this, p.Sprites.at(p.EditIndex), a);
 }
 
 std::optional<int> AnimationEditor::addFrame() {

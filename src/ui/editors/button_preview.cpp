@@ -52,7 +52,7 @@ ButtonPreview::ButtonPreview(EditorWindow& window, const ButtonRec& button)
         t.view->setObjectName("picButtonPreview" + name);
         t.view->setAccessibleName("Cell of the " + name + " state");
         t.view->setFocusPolicy(Qt::NoFocus);
-        t.view->setFixedSize(170, 90);
+        t.view->setPreferredSize({170, 90});
         t.caption = new QLabel(this);
         t.caption->setObjectName("lblButtonPreview" + name);
         const int row = static_cast<int>(i / 2) * 2;

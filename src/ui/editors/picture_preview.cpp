@@ -28,11 +28,10 @@ PicturePreview::PicturePreview(EditorWindow& window, const QString& word,
     , size_(new QLabel(this)) {
     view_->setObjectName("pic" + word + "Preview");
     view_->setAccessibleName("Preview of the " + word.toLower());
-    view_->setMinimumSize(360, 270);
-    view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    view_->setPreferredSize({360, 270});
     size_->setObjectName("lbl" + word + "PreviewSize");
     size_->setWordWrap(true);
-    size_->setMaximumWidth(view_->minimumWidth());
+    size_->setMaximumWidth(view_->sizeHint().width());
     size_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* zoomRow = new QHBoxLayout;

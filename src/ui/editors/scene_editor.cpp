@@ -4,6 +4,7 @@
 #include "model/scene_layers.h"
 #include "platform/entry_list.h"
 #include "platform/text_conversion.h"
+#include "scene_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,8 @@ SceneEditor::SceneEditor(Project& p, Prompts& prompts, QWidget* parent)
         layerBox_->load();
     });
     load({id, layerBox_, cursor, music});
+
+    new ScenePreview(*this, scene_);
 }
 
 void SceneEditor::chooseCategory(int index) {

@@ -153,20 +153,13 @@ TEST_F(AnimationEditorTest, TabFollowsTheLayout) {
                 order.push_back(w->objectName().toStdString());
             w = w->nextInFocusChain();
         } while (w != first && w != &dlg);
-        const std::vector<std::string> expected = {"txtAnimID",
-                                                   "lstAnimSequence",
-                                                   "txtAnimSequenceAdd",
-                                                   "cmdAnimSequenceAdd",
-                                                   "cmdAnimSequenceDelete",
-                                                   "cmdAnimSequenceUp",
-                                                   "cmdAnimSequenceDown",
-                                                   "txtAnimDelaysFrame",
-                                                   "txtAnimDelaysAnim",
-                                                   "chkAnimPlay",
-                                                   "chkAnimRepeat",
-                                                   "optAnimDirectionForward",
-                                                   "optAnimDirectionReverse",
-                                                   "txtAnimDefaultFrame"};
+        const std::vector<std::string> expected = {
+            "txtAnimID", "lstAnimSequence", "txtAnimSequenceAdd", "cmdAnimSequenceAdd",
+            "cmdAnimSequenceDelete", "cmdAnimSequenceUp", "cmdAnimSequenceDown",
+            "txtAnimDelaysFrame", "txtAnimDelaysAnim", "chkAnimPlay", "chkAnimRepeat",
+            "optAnimDirectionForward", "optAnimDirectionReverse", "txtAnimDefaultFrame",
+            // the preview, after the window's own
+            "fraAnimPreview", "picAnimPreview", "cmdAnimPreviewPlay", "cmdAnimPreviewStop"};
         EXPECT_EQ(order, expected);
     });
 }
