@@ -1,11 +1,15 @@
 #include "main_window.h"
 
+#include "about_window.h"
 #include "app_page.h"
 #include "check_window.h"
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
+#include "model/program_info.h"
 #include "object_page.h"
+#include "online_help.h"
 #include "platform/entry_list.h"
+#include "platform/qt_desktop.h"
 #include "platform/text_conversion.h"
 #include "projectfile/project_commands.h"
 #include "projectfile/project_format.h"
@@ -53,9 +57,22 @@ Category categoryOf(int tab) {
 
 MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     : QMainWindow(parent)
-    , prompts_(prompts) {
+    , prompts_(prompts)
+    , ownDesktop_(std::make_unique<QtDesktop>())
+    , desktop_(*ownDesktop_) {
+    build();
+}
+
+MainWindow::MainWindow(Prompts& prompts, Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent)
+    , prompts_(prompts)
+    , desktop_(desktop) {
+    build();
+}
+
+void MainWindow::build() {
     setObjectName("frmMain");
-    setWindowTitle("Mirelle");
+    setWindowTitle(QString::fromUtf8(ProgramTitle.data(), ProgramTitle.size()));
     history_ = new UndoHistory(
         project_, [this](const ChangeScope& scope) { mirrorStep(scope); }, this);
     keeper_ = new RecoveryKeeper(project_, prompts_, RecoveryKeeper::defaultFolder(), this);
@@ -86,16 +103,8 @@ MainWindow::MainWindow(Prompts& prompts, QWidget* parent)
     connect(menu_.genData, &QAction::triggered, this, &MainWindow::generateData);
     connect(menu_.genDataAs, &QAction::triggered, this, &MainWindow::generateDataAs);
     connect(menu_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
-    connect(menu_.about, &QAction::triggered, this, [this] {
-        QMessageBox::about(this, "About Mirelle",
-                           "Mirelle\nVersion 2.0.11\n\nMirelle is a development tool used to "
-                           "create, manage and edit objects for use in the Corvane 2D game "
-                           "engine");
-    });
-    connect(menu_.onlineHelp, &QAction::triggered, this, [this] {
-        prompts_.showMessage("The online help is not available on this system.", "Mirelle",
-                             MessageIcon::Information);
-    });
+    connect(menu_.onlineHelp, &QAction::triggered, this, &MainWindow::onlineHelp);
+    connect(menu_.about, &QAction::triggered, this, &MainWindow::about);
 }
 
 MainWindow::~MainWindow() = default;
@@ -535,6 +544,17 @@ void MainWindow::offerRecovery() {
         keeper_->adopt(std::move(copy));
         return; // one project at a time: any other copy waits for the next start
     }
+}
+
+// ---- Help menu ----
+
+void MainWindow::onlineHelp() {
+    openOnlineHelp(desktop_, prompts_, helpAddress());
+}
+
+void MainWindow::about() {
+    AboutWindow window(desktop_, prompts_, this);
+    window.exec();
 }
 
 // ---- object buttons ----

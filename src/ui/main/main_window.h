@@ -1,15 +1,18 @@
 #pragma once
 // The main window frmMain: the tab strip over the application, object and error-log pages,
-// the object buttons and the File and Help menus. It owns the one project being edited and
-// asks the user everything through the prompts it is given.
+// the object buttons and the File and Help menus. It owns the one project being edited, asks
+// the user everything through the prompts it is given, and reaches the system (programs,
+// addresses) through its desktop.
 
 #include "main_menu.h"
 #include "model/project_model.h"
 #include "model/prompts.h"
+#include "platform/desktop.h"
 #include "projectfile/project_commands.h"
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,7 +36,8 @@ struct GenerateOutcome;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr);
+    explicit MainWindow(Prompts& prompts, QWidget* parent = nullptr); // the system's desktop
+    MainWindow(Prompts& prompts, Desktop& desktop, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Project& project() { return project_; }
@@ -63,6 +67,10 @@ public:
     // A project chosen from File > Recent Projects: opened as Open does.
     void openRecent(const QString& path);
 
+    // The Help menu's commands.
+    void onlineHelp();
+    void about();
+
     // The object buttons under the category pages, and the double click.
     void addObject();
     void editObject();
@@ -88,6 +96,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void build();
     void buildPages();
     void onTabChanged(int index);
     void onListClick(int tab);
@@ -112,6 +121,8 @@ private:
     std::optional<Selection> selection() const;
 
     Prompts& prompts_;
+    std::unique_ptr<Desktop> ownDesktop_; // when none was given
+    Desktop& desktop_;
     Project project_;
     UndoHistory* history_ = nullptr;
     RecoveryKeeper* keeper_ = nullptr;

@@ -1,0 +1,189 @@
+// Renders the manual's screenshots: the program's real windows, drawn under Qt's offscreen
+// platform while they show the demo project beside this file. scripts/screenshots.sh builds
+// this program and runs it into docs/screenshots/.
+//
+//   mirelle-screenshots FOLDER_OF_DEMO_PROJECTS OUTDIR [NAME.png...]
+//
+// Each picture is one entry of the table Shots below: its file name and the steps that bring
+// its window up, as a user would take them. A window that lands gets its picture by one entry.
+
+#include "platform/qt_prompts.h"
+#include "platform/scripted_desktop.h"
+#include "ui/main/main_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using namespace mirelle;
+
+namespace {
+
+// The editor as the user meets it: real dialogs, and a desktop that starts nothing.
+class Studio {
+public:
+    explicit Studio(const QDir& demos)
+        : demos_(demos)
+        , window_(prompts_, desktop_) {
+        prompts_.setParentWindow(&window_);
+        window_.show();
+    }
+
+    MainWindow& window() { return window_; }
+
+    // File > Open on one of the demo projects.
+    void open(const char* file = "demo.dvb") {
+        window_.openProjectFile(QFile::encodeName(demos_.filePath(file)).toStdString());
+    }
+
+    // The tab, and on an object tab the entry of the object with this ID.
+    void show(int tab, const char* id = nullptr) {
+        window_.selectTab(tab);
+        if (!id)
+            return;
+        auto* list = window_.findChild<QListWidget*>(QStringLiteral("lstObjects(%1)").arg(tab));
+        const auto found = list ? list->findItems(QString::fromUtf8(id), Qt::MatchExactly)
+                                : QList<QListWidgetItem*>();
+        if (found.isEmpty())
+            throw std::runtime_error(std::string("no object ") + id + " on that tab");
+        list->setCurrentItem(found.front());
+    }
+
+    void click(const char* button) {
+        auto* b = window_.findChild<QPushButton*>(button);
+        if (!b)
+            throw std::runtime_error(std::string("no button ") + button);
+        b->click();
+    }
+
+    QImage main() { return window_.grab().toImage(); }
+
+    // Runs a command that opens a modal window, draws that window and closes it again. The
+    // progress windows of long commands come and go on the way and are passed over.
+    static QImage modal(const std::function<void()>& command) {
+        QImage image;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown || shown->objectName() == "frmProgress")
+                return;
+            watch.stop();
+            image = shown->grab().toImage();
+            shown->close();
+        });
+        watch.start();
+        command();
+        if (image.isNull())
+            throw std::runtime_error("no window opened");
+        return image;
+    }
+
+private:
+    QDir demos_;
+    QtPrompts prompts_;
+    ScriptedDesktop desktop_;
+    MainWindow window_;
+};
+
+struct Shot {
+    const char* file;
+    std::function<QImage(Studio&)> take;
+};
+
+// clang-format off
+const Shot Shots[] = {
+    {"main-window-no-data.png", [](Studio& s) { return s.main(); }},
+    {"project-name.png", [](Studio& s) { return Studio::modal([&] { s.window().newProject(); }); }},
+    {"main-window-application.png", [](Studio& s) { s.open(); s.show(1); return s.main(); }},
+    {"main-window-images.png", [](Studio& s) { s.open(); s.show(4, "Logo"); return s.main(); }},
+    {"main-window-buttons.png", [](Studio& s) {
+        s.open();
+        s.show(2);
+        s.click("cmdObjRemove"); // the demo's own button makes room for three new ones
+        for (int i = 0; i < 3; ++i)
+            s.click("cmdObjAdd");
+        return s.main();
+    }},
+    {"image-editor.png", [](Studio& s) {
+        s.open(); s.show(4, "Logo");
+        return Studio::modal([&] { s.window().editObject(); });
+    }},
+    {"cursor-editor.png", [](Studio& s) {
+        s.open(); s.show(3, "Hand");
+        return Studio::modal([&] { s.window().editObject(); });
+    }},
+    {"text-editor.png", [](Studio& s) {
+        s.open(); s.show(5, "Title");
+        return Studio::modal([&] { s.window().editObject(); });
+    }},
+    {"font-editor.png", [](Studio& s) {
+        s.open(); s.show(6, "Main");
+        return Studio::modal([&] { s.window().editObject(); });
+    }},
+    {"music-editor.png", [](Studio& s) {
+        s.open(); s.show(7, "Theme");
+        return Studio::modal([&] { s.window().editObject(); });
+    }},
+    {"load-error.png", [](Studio& s) { return Studio::modal([&] { s.open("damaged.dvb"); }); }},
+    {"about.png", [](Studio& s) { return Studio::modal([&] { s.window().about(); }); }},
+};
+// clang-format on
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fputs("usage: mirelle-screenshots FOLDER_OF_DEMO_PROJECTS OUTDIR [NAME.png...]\n",
+                   stderr);
+        return 2;
+    }
+    // Offscreen, on a screen of a common size and resolution, so that the main window opens
+    // at its full width and the pictures come out the same on every machine with the fonts.
+    QTemporaryDir config;
+    QFile screen(config.filePath("screen.json"));
+    if (!config.isValid() || !screen.open(QIODevice::WriteOnly) ||
+        screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920,
+                         "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") <
+            0) {
+        std::fputs("mirelle-screenshots: cannot write the screen's settings\n", stderr);
+        return 1;
+    }
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    const QDir demos(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QStringList wanted;
+    for (int i = 3; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
+
+    int failed = 0;
+    for (const Shot& shot : Shots) {
+        const QString file = QString::fromLatin1(shot.file);
+        if (!wanted.isEmpty() && !wanted.contains(file))
+            continue;
+        try {
+            Studio studio(demos);
+            const QImage image = shot.take(studio);
+            if (!image.save(out.filePath(file), "PNG"))
+                throw std::runtime_error("cannot write " + out.filePath(file).toStdString());
+            std::printf("%s\n", shot.file);
+            std::fflush(stdout);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "mirelle-screenshots: %s: %s\n", shot.file, e.what());
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
