@@ -67,6 +67,13 @@ public:
 
     QImage main() { return window_.grab().toImage(); }
 
+    // The editor of the demo project's object, opened with Edit Properties.
+    QImage editor(int tab, const char* id) {
+        open();
+        show(tab, id);
+        return modal([this] { window_.editObject(); });
+    }
+
     // Runs a command that opens a modal window, draws that window and closes it again. The
     // progress windows of long commands come and go on the way and are passed over.
     static QImage modal(const std::function<void()>& command) {
@@ -114,26 +121,11 @@ const Shot Shots[] = {
             s.click("cmdObjAdd");
         return s.main();
     }},
-    {"image-editor.png", [](Studio& s) {
-        s.open(); s.show(4, "Logo");
-        return Studio::modal([&] { s.window().editObject(); });
-    }},
-    {"cursor-editor.png", [](Studio& s) {
-        s.open(); s.show(3, "Hand");
-        return Studio::modal([&] { s.window().editObject(); });
-    }},
-    {"text-editor.png", [](Studio& s) {
-        s.open(); s.show(5, "Title");
-        return Studio::modal([&] { s.window().editObject(); });
-    }},
-    {"font-editor.png", [](Studio& s) {
-        s.open(); s.show(6, "Main");
-        return Studio::modal([&] { s.window().editObject(); });
-    }},
-    {"music-editor.png", [](Studio& s) {
-        s.open(); s.show(7, "Theme");
-        return Studio::modal([&] { s.window().editObject(); });
-    }},
+    {"image-editor.png", [](Studio& s) { return s.editor(4, "Logo"); }},
+    {"cursor-editor.png", [](Studio& s) { return s.editor(3, "Hand"); }},
+    {"text-editor.png", [](Studio& s) { return s.editor(5, "Title"); }},
+    {"font-editor.png", [](Studio& s) { return s.editor(6, "Main"); }},
+    {"music-editor.png", [](Studio& s) { return s.editor(7, "Theme"); }},
     {"load-error.png", [](Studio& s) { return Studio::modal([&] { s.open("damaged.dvb"); }); }},
     {"about.png", [](Studio& s) { return Studio::modal([&] { s.window().about(); }); }},
 };
