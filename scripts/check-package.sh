@@ -28,7 +28,9 @@ expected="./usr/bin/mirelle
 ./usr/share/man/man1/mirelle.1.gz
 ./usr/share/man/man1/mirelle-cli.1.gz
 ./usr/share/doc/mirelle/copyright
-./usr/share/doc/mirelle/changelog.gz"
+./usr/share/doc/mirelle/changelog.gz
+./usr/share/mirelle/docs/toc.htm
+./usr/share/mirelle/docs/manual.css"
 listing=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for f in $expected; do
     echo "$listing" | grep -qx "$f" || { echo "check-package: $f is not in the package"; exit 1; }

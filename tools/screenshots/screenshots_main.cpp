@@ -121,6 +121,7 @@ const Shot Shots[] = {
             s.click("cmdObjAdd");
         return s.main();
     }},
+    {"button-editor.png", [](Studio& s) { return s.editor(2, "Play"); }},
     {"image-editor.png", [](Studio& s) { return s.editor(4, "Logo"); }},
     {"cursor-editor.png", [](Studio& s) { return s.editor(3, "Hand"); }},
     {"text-editor.png", [](Studio& s) { return s.editor(5, "Title"); }},
