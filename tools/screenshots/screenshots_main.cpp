@@ -12,6 +12,7 @@
 #include "ui/main/main_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,8 @@ namespace {
 // The editor as the user meets it: real dialogs, and a desktop that starts nothing.
 class Studio {
 public:
+    using Prepare = std::function<void(QWidget& shown)>;
+
     explicit Studio(const QDir& demos)
         : demos_(demos)
         , window_(prompts_, desktop_) {
@@ -67,16 +70,17 @@ public:
 
     QImage main() { return window_.grab().toImage(); }
 
-    // The editor of the demo project's object, opened with Edit Properties.
-    QImage editor(int tab, const char* id) {
+    // The editor of the demo project's object, opened with Edit Properties; prepare acts in
+    // it before it is drawn.
+    QImage editor(int tab, const char* id, const Prepare& prepare = {}) {
         open();
         show(tab, id);
-        return modal([this] { window_.editObject(); });
+        return modal([this] { window_.editObject(); }, prepare);
     }
 
     // Runs a command that opens a modal window, draws that window and closes it again. The
     // progress windows of long commands come and go on the way and are passed over.
-    static QImage modal(const std::function<void()>& command) {
+    static QImage modal(const std::function<void()>& command, const Prepare& prepare = {}) {
         QImage image;
         QTimer watch;
         watch.setInterval(0);
@@ -85,6 +89,8 @@ public:
             if (!shown || shown->objectName() == "frmProgress")
                 return;
             watch.stop();
+            if (prepare)
+                prepare(*shown);
             image = shown->grab().toImage();
             shown->close();
         });
@@ -127,6 +133,15 @@ const Shot Shots[] = {
     {"text-editor.png", [](Studio& s) { return s.editor(5, "Title"); }},
     {"font-editor.png", [](Studio& s) { return s.editor(6, "Main"); }},
     {"music-editor.png", [](Studio& s) { return s.editor(7, "Theme"); }},
+    {"scene-editor.png", [](Studio& s) {
+        return s.editor(10, "Garden", [](QWidget& editor) {
+            // The sprites to choose a layer from, one of them chosen.
+            auto* categories = editor.findChild<QComboBox*>("cmbSceneLayerObjects");
+            categories->setCurrentIndex(1);
+            emit categories->activated(1);
+            editor.findChild<QListWidget*>("lstSceneLayerObjects")->setCurrentRow(0);
+        });
+    }},
     {"load-error.png", [](Studio& s) { return Studio::modal([&] { s.open("damaged.dvb"); }); }},
     {"about.png", [](Studio& s) { return Studio::modal([&] { s.window().about(); }); }},
 };
