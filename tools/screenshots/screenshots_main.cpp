@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -61,8 +62,9 @@ public:
         list->setCurrentItem(found.front());
     }
 
-    void click(const char* button) {
-        auto* b = window_.findChild<QPushButton*>(button);
+    void click(const char* button) { click(window_, button); }
+    static void click(QWidget& window, const char* button) {
+        auto* b = window.findChild<QPushButton*>(button);
         if (!b)
             throw std::runtime_error(std::string("no button ") + button);
         b->click();
@@ -82,6 +84,7 @@ public:
     // progress windows of long commands come and go on the way and are passed over.
     static QImage modal(const std::function<void()>& command, const Prepare& prepare = {}) {
         QImage image;
+        std::exception_ptr failure;
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -89,13 +92,20 @@ public:
             if (!shown || shown->objectName() == "frmProgress")
                 return;
             watch.stop();
-            if (prepare)
-                prepare(*shown);
-            image = shown->grab().toImage();
+            // A failure is carried out of Qt's event loop, which must not see it.
+            try {
+                if (prepare)
+                    prepare(*shown);
+                image = shown->grab().toImage();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             shown->close();
         });
         watch.start();
         command();
+        if (failure)
+            std::rethrow_exception(failure);
         if (image.isNull())
             throw std::runtime_error("no window opened");
         return image;
@@ -133,6 +143,15 @@ const Shot Shots[] = {
     {"text-editor.png", [](Studio& s) { return s.editor(5, "Title"); }},
     {"font-editor.png", [](Studio& s) { return s.editor(6, "Main"); }},
     {"music-editor.png", [](Studio& s) { return s.editor(7, "Theme"); }},
+    {"sprite-editor.png", [](Studio& s) { return s.editor(9, "Hero"); }},
+    {"animation-editor.png", [](Studio& s) {
+        // Opened from the sprite editor, on the sprite's first animation.
+        QImage animation;
+        s.editor(9, "Hero", [&animation](QWidget& sprite) {
+            animation = Studio::modal([&] { Studio::click(sprite, "cmdSpriteEditAnim"); });
+        });
+        return animation;
+    }},
     {"scene-editor.png", [](Studio& s) {
         return s.editor(10, "Garden", [](QWidget& editor) {
             // The sprites to choose a layer from, one of them chosen.
