@@ -11,6 +11,7 @@
 #include "platform/scripted_desktop.h"
 #include "ui/main/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -71,6 +72,25 @@ public:
     }
 
     QImage main() { return window_.grab().toImage(); }
+
+    // The dialog a button of the main window opens, on the demo project's tab.
+    QImage dialog(int tab, const char* button) {
+        open();
+        show(tab);
+        return modal([&] { click(button); });
+    }
+
+    // A window that stays open beside the main window, opened from a menu.
+    QImage beside(const char* menuItem, const char* name) {
+        auto* item = window_.findChild<QAction*>(menuItem);
+        if (!item)
+            throw std::runtime_error(std::string("no menu item ") + menuItem);
+        item->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return w->grab().toImage();
+        throw std::runtime_error(std::string("no window ") + name);
+    }
 
     // The editor of the demo project's object, opened with Edit Properties; prepare acts in
     // it before it is drawn.
@@ -161,6 +181,14 @@ const Shot Shots[] = {
             editor.findChild<QListWidget*>("lstSceneLayerObjects")->setCurrentRow(0);
         });
     }},
+    {"window-properties.png", [](Studio& s) { return s.dialog(1, "cmdAppWindowProps"); }},
+    {"sound-properties.png", [](Studio& s) { return s.dialog(1, "cmdAppSoundProps"); }},
+    {"splash-properties.png", [](Studio& s) { return s.dialog(1, "cmdAppSplashProps"); }},
+    {"log-properties.png", [](Studio& s) { return s.dialog(1, "cmdAppLogProps"); }},
+    {"type-filters.png", [](Studio& s) { return s.dialog(11, "cmdLogEditType"); }},
+    {"custom-filters.png", [](Studio& s) { return s.dialog(11, "cmdLogEditCustom"); }},
+    {"file-filters.png", [](Studio& s) { return s.dialog(11, "cmdLogEditFile"); }},
+    {"check-project.png", [](Studio& s) { s.open(); return s.beside("mnuCheckProject", "frmCheck"); }},
     {"load-error.png", [](Studio& s) { return Studio::modal([&] { s.open("damaged.dvb"); }); }},
     {"about.png", [](Studio& s) { return Studio::modal([&] { s.window().about(); }); }},
 };
