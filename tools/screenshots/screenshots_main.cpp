@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,6 +50,16 @@ public:
     // File > Open on one of the demo projects.
     void open(const char* file = "demo.dvb") {
         window_.openProjectFile(QFile::encodeName(demos_.filePath(file)).toStdString());
+    }
+
+    // The demo's pictures lie beside it: with its folder as the root folder, the editors'
+    // previews find them. (The main window's pictures keep the demo's own root folder, which
+    // names no folder of the machine the pictures are made on.)
+    void showPictures() {
+        auto* root = window_.findChild<QLineEdit*>("txtAppRootFolder");
+        if (!root)
+            throw std::runtime_error("no root folder box");
+        root->setText(demos_.absolutePath());
     }
 
     // The tab, and on an object tab the entry of the object with this ID.
@@ -96,8 +108,16 @@ public:
     // it before it is drawn.
     QImage editor(int tab, const char* id, const Prepare& prepare = {}) {
         open();
+        showPictures();
         show(tab, id);
         return modal([this] { window_.editObject(); }, prepare);
+    }
+
+    // Lets a window that has just come up lay itself out and draw what it loads.
+    static void settle() {
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
     // Runs a command that opens a modal window, draws that window and closes it again. The
@@ -114,8 +134,11 @@ public:
             watch.stop();
             // A failure is carried out of Qt's event loop, which must not see it.
             try {
-                if (prepare)
+                settle();
+                if (prepare) {
                     prepare(*shown);
+                    settle();
+                }
                 image = shown->grab().toImage();
             } catch (...) {
                 failure = std::current_exception();
@@ -217,6 +240,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    QApplication::setCursorFlashTime(0); // a text cursor that does not blink draws the same
     const QDir demos(QString::fromLocal8Bit(argv[1]));
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QStringList wanted;
