@@ -38,6 +38,10 @@ EditorWindow::EditorWindow(Project& p, const QString& objectName, const QString&
 
 EditorWindow::~EditorWindow() {
     qApp->removeEventFilter(this);
+    // A window still shown hides as QDialog goes, and the box losing the focus would end its
+    // editing into an editor whose own part is already gone: its controls fall silent first.
+    for (QObject* control : findChildren<QObject*>())
+        control->blockSignals(true);
 }
 
 EditorFrame& EditorWindow::frame(const QString& objectName, const QString& caption, int row,
