@@ -94,7 +94,7 @@ void soundLine(std::string& out, const SoundRec& r) {
 
 // The frame lines of one animation, in slot order. Two million of them make a full project's
 // sprite.dat, so they are printed straight into the buffer.
-void appendFrameLines(std::string& out, const std::vector<FrameRec>& frames) {
+void appendFrameLines(std::string& out, const FrameSlots& frames) {
     const std::size_t start = out.size();
     out.resize(start + frames.size() * (MaxNumberForm + 2));
     char* at = out.data() + start;

@@ -87,6 +87,9 @@ void writeDefaults(SpriteRec& r) {
     r.PositionX = 0;
     r.PositionY = 0;
     r.Visible = 1;
+    // Slots that never had memory of their own are free already.
+    if (!r.Animations.held())
+        return;
     for (auto& a : r.Animations) {
         a.InUse = false;
         a.IsNew = false;
@@ -109,6 +112,8 @@ void writeDefaults(SceneRec& r) {
     r.LayerCount = 0;
     r.ShowCursor = 1;
     r.StopMusic = 1;
+    if (!r.Layers.held())
+        return;
     for (auto& l : r.Layers)
         l.InUse = false;
 }

@@ -78,6 +78,8 @@ void dropUnopenedObjects(Project& p) {
 
 int releaseClaimedAnimations(SpriteRec& s) {
     int released = 0;
+    if (!s.Animations.held()) // nothing was ever claimed
+        return released;
     for (AnimationRec& a : s.Animations) {
         if (a.IsNew) {
             a.IsNew = false;

@@ -31,6 +31,9 @@ void InitData(Project& p) {
     for (auto& s : p.Sprites) {
         s.IsNew = false;
         s.InUse = false;
+        // Slots that never had memory of their own are free already.
+        if (!s.Animations.held())
+            continue;
         for (auto& a : s.Animations) {
             a.IsNew = false;
             a.InUse = false;
@@ -47,6 +50,8 @@ void InitData(Project& p) {
     for (auto& s : p.Scenes) {
         s.IsNew = false;
         s.InUse = false;
+        if (!s.Layers.held())
+            continue;
         for (auto& l : s.Layers)
             l.InUse = false;
     }

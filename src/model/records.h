@@ -3,6 +3,9 @@
 // Integers are 16-bit, check values hold 0 or 1, texts are 8-bit byte strings
 // exactly as the files store them.
 
+#include "lazy_slots.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -137,16 +140,20 @@ inline constexpr int SubSlots = 101;     // slots 0 to 100 of animations, frames
 inline constexpr int SubListLimit = 100; // at most this many are listed
 
 // How many entries of a slot array (animations, frames, layers, custom filters) are in use.
-template <class Slot> int countInUse(const std::vector<Slot>& entries) {
+template <class Slots> int countInUse(const Slots& entries) {
     int n = 0;
-    for (const Slot& s : entries)
+    for (const auto& s : entries)
         n += s.InUse ? 1 : 0;
     return n;
 }
 
+using FrameSlots = std::array<FrameRec, SubSlots>;
+
 struct AnimationRec : SlotHeader {
     Int16 FrameCount = 0;
-    std::vector<FrameRec> Frames = std::vector<FrameRec>(SubSlots);
+    // Held in the animation itself: a sprite's animations with all their frames are one
+    // block, not a hundred small ones.
+    FrameSlots Frames{};
     Int16 DelaysFrame = 0;
     Int16 DelaysAnim = 0;
     Int16 Repeat = 0;
@@ -164,7 +171,7 @@ struct SpriteRec : SlotHeader {
     Int16 PositionX = 0;
     Int16 PositionY = 0;
     Int16 Visible = 0;
-    std::vector<AnimationRec> Animations = std::vector<AnimationRec>(SubSlots);
+    LazySlots<AnimationRec, SubSlots> Animations; // memory only once the sprite is used
 
     bool operator==(const SpriteRec&) const = default;
 };
@@ -181,7 +188,7 @@ struct SceneRec : SlotHeader {
     Int16 LayerCount = 0;
     Int16 ShowCursor = 0;
     Int16 StopMusic = 0;
-    std::vector<LayerRec> Layers = std::vector<LayerRec>(SubSlots);
+    LazySlots<LayerRec, SubSlots> Layers; // memory only once the scene is used
 
     bool operator==(const SceneRec&) const = default;
 };

@@ -7,6 +7,8 @@
 #include "object_list.h"
 
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,7 @@ template <class Slot> bool slotIsFree(const Slot& s) {
 template <class Slot> class SlotList {
 public:
     // (Not named "slots": Qt defines that word away in the windows that use this list.)
-    SlotList(std::vector<Slot>& table, int maxEntries, NewEntryPlace place)
+    SlotList(std::span<Slot> table, int maxEntries, NewEntryPlace place)
         : slots_(table)
         , maxEntries_(maxEntries)
         , place_(place) {}
@@ -46,7 +48,7 @@ public:
     int size() const { return static_cast<int>(entries_.size()); }
     bool full() const { return size() >= maxEntries_; }
     int slotAt(int position) const { return entries_.at(position).slot; }
-    Slot& at(int position) { return slots_.at(entries_.at(position).slot); }
+    Slot& at(int position) { return slot(entries_.at(position).slot); }
     void setText(int position, std::string text) { entries_.at(position).text = std::move(text); }
 
     struct Added {
@@ -71,7 +73,7 @@ public:
     // Frees the entry's slot (its other fields stay) and returns the position to select
     // next: the entry now there, or the last one; -1 when the list is empty.
     template <class Release> int remove(int position, Release release) {
-        release(slots_.at(entries_.at(position).slot));
+        release(slot(entries_.at(position).slot));
         entries_.erase(entries_.begin() + position);
         if (entries_.empty())
             return -1;
@@ -92,6 +94,12 @@ public:
     }
 
 private:
+    Slot& slot(int s) {
+        if (s < 0 || s >= static_cast<int>(slots_.size()))
+            throw std::out_of_range("slot number beyond the table");
+        return slots_[static_cast<std::size_t>(s)];
+    }
+
     int rowForSlot(int slot) const {
         int row = 0;
         while (row < size() && entries_[row].slot < slot)
@@ -102,12 +110,12 @@ private:
     int exchange(int position, int neighbour) {
         if (neighbour < 0 || neighbour >= size())
             return position;
-        std::swap(slots_.at(entries_[position].slot), slots_.at(entries_[neighbour].slot));
+        std::swap(slot(entries_[position].slot), slot(entries_[neighbour].slot));
         std::swap(entries_[position].text, entries_[neighbour].text);
         return neighbour;
     }
 
-    std::vector<Slot>& slots_;
+    std::span<Slot> slots_;
     std::vector<ListEntry> entries_;
     int maxEntries_;
     NewEntryPlace place_;

@@ -38,7 +38,7 @@ public:
 
     // One line per frame entry in use. A full project has two million of them, so they are
     // printed straight into room made for them rather than appended piece by piece.
-    void frameLines(const std::vector<FrameRec>& frames, int inUse) {
+    void frameLines(const FrameSlots& frames, int inUse) {
         constexpr std::size_t LongestLine = 8; // "-32768\r\n"
         const std::size_t start = out_.size();
         out_.resize(start + static_cast<std::size_t>(inUse) * LongestLine);

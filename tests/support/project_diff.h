@@ -250,9 +250,8 @@ private:
     }
 
     // Pairs the in-use entries of two sub-arrays in slot order, wherever their slots are.
-    template <class T, class Each>
-    void inUseInSlotOrder(const std::string& w, const std::vector<T>& a, const std::vector<T>& b,
-                          Each each) {
+    template <class Slots, class Each>
+    void inUseInSlotOrder(const std::string& w, const Slots& a, const Slots& b, Each each) {
         std::vector<std::size_t> ia, ib;
         for (std::size_t i = 0; i < a.size(); ++i)
             if (a[i].InUse)
