@@ -1,145 +1,172 @@
 #include "engine_files.h"
 
-#include "model/number_form.h"
-
 #include <algorithm>
 #include <charconv>
 #include <concepts>
+#include <cstdint>
+#include <cstring>
 
 namespace mirelle {
 
 namespace {
 
-constexpr std::size_t MaxNumberForm = 7; // "-32768" or " 32767" and its separator
+constexpr std::size_t MaxNumberForm = 12; // a blank or "-", and ten digits of 32 bits
+constexpr std::size_t MaxFrameLine = 8;   // "-32768\r\n" or " 32767\r\n"
 
 // The engine reads every record as one line, so each line break in a text (CR LF, or a lone
 // CR or LF; a multi-line Content, or any text a hand-edited project file quoted across lines)
 // is written as one blank.
-void appendOnOneLine(std::string& out, const std::string& text) {
-    if (text.find_first_of("\r\n") == std::string::npos) {
-        out += text;
-        return;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(' ');
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out.push_back(c);
+void putOnOneLine(OutputBuffer& out, std::string_view text) {
+    for (;;) {
+        const std::size_t cut = text.find_first_of("\r\n");
+        if (cut == std::string_view::npos) {
+            out.append(text);
+            return;
         }
+        out.append(text.substr(0, cut));
+        out.append(' ');
+        const bool crlf = text[cut] == '\r' && cut + 1 < text.size() && text[cut + 1] == '\n';
+        text.remove_prefix(cut + (crlf ? 2 : 1));
     }
 }
 
-void put(std::string& out, const std::string& text) {
-    appendOnOneLine(out, text);
+void put(OutputBuffer& out, const std::string& text) {
+    putOnOneLine(out, text);
 }
 
-void put(std::string& out, std::integral auto v) {
-    appendNumberForm(out, static_cast<std::int32_t>(v));
+void put(OutputBuffer& out, std::integral auto v) {
+    const auto n = static_cast<std::int32_t>(v);
+    char* at = out.room(MaxNumberForm);
+    if (n >= 0)
+        *at++ = ' ';
+    out.advance(std::to_chars(at, at + MaxNumberForm - 1, n).ptr);
 }
 
 // The pieces joined by one blank each, nothing before the first or after the last.
 template <class First, class... Rest>
-void joined(std::string& out, const First& first, const Rest&... rest) {
+void joined(OutputBuffer& out, const First& first, const Rest&... rest) {
     put(out, first);
-    ((out.push_back(' '), put(out, rest)), ...);
+    ((out.append(' '), put(out, rest)), ...);
 }
 
-void endLine(std::string& out) {
-    out += "\r\n";
+void endLine(OutputBuffer& out) {
+    out.append("\r\n");
+}
+
+// The frame lines of the cell numbers most sprite sheets have, ready to be copied: two million
+// of them make a full project's sprite.dat, and copying eight bytes is far cheaper than
+// printing a number.
+constexpr int TabledFrames = 1024;
+
+struct FrameLineTable {
+    char text[TabledFrames][MaxFrameLine] = {};
+    std::uint8_t size[TabledFrames] = {};
+};
+
+constexpr FrameLineTable makeFrameLineTable() {
+    FrameLineTable t;
+    for (int v = 0; v < TabledFrames; ++v) {
+        char digits[4] = {};
+        int n = 0;
+        for (int rest = v; n == 0 || rest > 0; rest /= 10)
+            digits[n++] = static_cast<char>('0' + rest % 10);
+        char* line = t.text[v];
+        int at = 0;
+        line[at++] = ' ';
+        while (n > 0)
+            line[at++] = digits[--n];
+        line[at++] = '\r';
+        line[at++] = '\n';
+        t.size[v] = static_cast<std::uint8_t>(at);
+    }
+    return t;
+}
+
+constexpr FrameLineTable FrameLines = makeFrameLineTable();
+
+// The frame lines of one animation, in slot order, printed straight into the buffer.
+void putFrameLines(OutputBuffer& out, const FrameSlots& frames) {
+    static_assert(SubSlots * MaxFrameLine <= OutputBuffer::MaxRoom);
+    char* at = out.room(SubSlots * MaxFrameLine);
+    for (const FrameRec& f : frames) {
+        if (!f.InUse)
+            continue;
+        const int v = f.Frame;
+        if (v >= 0 && v < TabledFrames) {
+            std::memcpy(at, FrameLines.text[v], MaxFrameLine);
+            at += FrameLines.size[v];
+            continue;
+        }
+        if (v >= 0)
+            *at++ = ' ';
+        at = std::to_chars(at, at + MaxFrameLine, v).ptr;
+        *at++ = '\r';
+        *at++ = '\n';
+    }
+    out.advance(at);
 }
 
 // The frame of every object file: N(n) and one record per list entry in list order, or the
-// single line "0" for an empty list.
+// single line "0" for an empty list. Stops early once the buffer could not hand its bytes on.
 template <class Rec, class WriteRecord>
-std::string objectFile(const Project& p, Category c, const std::vector<Rec>& table,
-                       Progress* progress, std::size_t reserve, WriteRecord writeRecord) {
+void objectFile(const Project& p, Category c, const std::vector<Rec>& table, OutputBuffer& out,
+                Progress* progress, WriteRecord writeRecord) {
     const ObjectList& list = p.list(c);
-    std::string out;
     if (list.empty()) {
-        out = "0\r\n";
-        return out;
+        out.append("0\r\n");
+        return;
     }
-    out.reserve(reserve);
     put(out, static_cast<std::int32_t>(list.size()));
     endLine(out);
     for (const ListEntry& e : list) {
+        if (out.failed())
+            return;
         writeRecord(out, table[static_cast<std::size_t>(e.slot)]);
         if (progress)
             progress->step();
     }
-    return out;
-}
-
-// Simple records are short; a generous guess per line saves most reallocations.
-std::size_t guessFor(const ObjectList& list) {
-    return 16 + list.size() * 256;
 }
 
 template <class Rec, class WriteLine>
-std::string simpleFile(const Project& p, Category c, const std::vector<Rec>& table,
-                       Progress* progress, WriteLine writeLine) {
-    return objectFile(p, c, table, progress, guessFor(p.list(c)),
-                      [&](std::string& out, const Rec& r) {
-                          writeLine(out, r);
-                          endLine(out);
-                      });
+void simpleFile(const Project& p, Category c, const std::vector<Rec>& table, OutputBuffer& out,
+                Progress* progress, WriteLine writeLine) {
+    objectFile(p, c, table, out, progress, [&](OutputBuffer& o, const Rec& r) {
+        writeLine(o, r);
+        endLine(o);
+    });
 }
 
-void soundLine(std::string& out, const SoundRec& r) {
+void soundLine(OutputBuffer& out, const SoundRec& r) {
     joined(out, r.ID, r.Path, r.DefaultVolume, r.DefaultPriority, r.DefaultPan);
 }
 
-// The frame lines of one animation, in slot order. Two million of them make a full project's
-// sprite.dat, so they are printed straight into the buffer.
-void appendFrameLines(std::string& out, const FrameSlots& frames) {
-    const std::size_t start = out.size();
-    out.resize(start + frames.size() * (MaxNumberForm + 2));
-    char* at = out.data() + start;
-    char* const end = out.data() + out.size();
-    for (const FrameRec& f : frames) {
-        if (!f.InUse)
-            continue;
-        if (f.Frame >= 0)
-            *at++ = ' ';
-        at = std::to_chars(at, end, f.Frame).ptr;
-        *at++ = '\r';
-        *at++ = '\n';
-    }
-    out.resize(static_cast<std::size_t>(at - out.data()));
+// A file printed into a string.
+template <class Write> std::string collected(Write write) {
+    std::string bytes;
+    OutputBuffer out(OutputBuffer::MaxRoom * 16);
+    out.setDestination([&bytes](std::string_view piece) -> std::optional<FileError> {
+        bytes += piece;
+        return std::nullopt;
+    });
+    write(out);
+    out.finish();
+    return bytes;
 }
 
-// An upper bound of sprite.dat's size, so that two million frame lines fill one buffer.
-std::size_t spriteDatBound(const Project& p) {
-    std::size_t n = 16;
-    for (const ListEntry& e : p.list(Category::Sprites)) {
-        const SpriteRec& s = p.Sprites[static_cast<std::size_t>(e.slot)];
-        n += s.ID.size() + s.Image.size() + s.CurrentAnim.size() + 4 * MaxNumberForm + 8;
-        for (const AnimationRec& a : s.Animations) {
-            if (!a.InUse)
-                continue;
-            n += a.ID.size() + 6 * MaxNumberForm + 12;
-            n += static_cast<std::size_t>(countInUse(a.Frames)) * (MaxNumberForm + 2);
-        }
-    }
-    return n;
+template <auto Write> std::string asString(const Project& p, Progress* progress) {
+    return collected([&](OutputBuffer& out) { Write(p, out, progress); });
 }
 
 } // namespace
 
-std::string appCfg(const Project& p) {
+void writeAppCfg(const Project& p, OutputBuffer& out) {
     const AppSettingsRec& a = p.AppSettings;
-    std::string out;
-    out.reserve(256 + p.DataSubfolder.size() + a.WindowPropsCaption.size() +
-                a.WindowPropsIcon.size() + a.SplashImagePropsPath.size() + a.LogPath.size());
     put(out, p.DataSubfolder);
-    out += "* ";
+    out.append("* ");
     put(out, a.WindowPropsCaption);
-    out += "* ";
+    out.append("* ");
     put(out, a.WindowPropsIcon);
-    out += "* ";
+    out.append("* ");
     joined(out, a.ScreenPropsWidth, a.ScreenPropsHeight, a.ScreenPropsBPP, a.ScreenType,
            a.ScreenFPS, a.Splash);
     endLine(out);
@@ -150,152 +177,191 @@ std::string appCfg(const Project& p) {
         endLine(out);
     }
     joined(out, a.SoundMix, a.SoundChannels, a.ScreenEngineUse, a.Log, a.LogPath);
-    out += '*';
+    out.append('*');
     endLine(out);
-    return out;
 }
 
-std::string buttonDat(const Project& p, Progress* progress) {
-    return simpleFile(
-        p, Category::Buttons, p.Buttons, progress, [](std::string& out, const ButtonRec& r) {
+void writeButtonDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    simpleFile(
+        p, Category::Buttons, p.Buttons, out, progress, [](OutputBuffer& o, const ButtonRec& r) {
             // The engine tells hot spots by the leading underscore of the ID.
             if (isHotSpot(r)) {
-                joined(out, r.ID, r.X, r.Y, r.Cursor, r.State, r.HotSpotWidth, r.HotSpotHeight);
+                joined(o, r.ID, r.X, r.Y, r.Cursor, r.State, r.HotSpotWidth, r.HotSpotHeight);
                 return;
             }
-            joined(out, r.ID, r.X, r.Y, r.Cursor, r.State, r.Disabled, r.Up, r.Over, r.Down,
+            joined(o, r.ID, r.X, r.Y, r.Cursor, r.State, r.Disabled, r.Up, r.Over, r.Down,
                    r.Template, r.Rows, r.Columns, r.Icon, r.Caption, r.Visible, r.IconVisible,
                    r.CaptionVisible, r.SoundUp, r.SoundDown, r.SoundOver, r.SoundDisabled);
         });
 }
 
-std::string imageDat(const Project& p, Progress* progress) {
-    return simpleFile(
-        p, Category::Images, p.Images, progress, [](std::string& out, const ImageRec& r) {
-            joined(out, r.ID, r.Path, r.Red, r.Green, r.Blue, r.CellWidth, r.CellHeight,
-                   r.PositionX, r.PositionY, r.Visible, r.Bound, r.Alpha);
-        });
+void writeImageDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    simpleFile(p, Category::Images, p.Images, out, progress,
+               [](OutputBuffer& o, const ImageRec& r) {
+                   joined(o, r.ID, r.Path, r.Red, r.Green, r.Blue, r.CellWidth, r.CellHeight,
+                          r.PositionX, r.PositionY, r.Visible, r.Bound, r.Alpha);
+               });
 }
 
-std::string cursorDat(const Project& p, Progress* progress) {
-    return simpleFile(
-        p, Category::Cursors, p.Cursors, progress,
-        [](std::string& out, const CursorRec& r) { joined(out, r.ID, r.Image, r.Orient); });
+void writeCursorDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    simpleFile(p, Category::Cursors, p.Cursors, out, progress,
+               [](OutputBuffer& o, const CursorRec& r) { joined(o, r.ID, r.Image, r.Orient); });
 }
 
-std::string textDat(const Project& p, Progress* progress) {
-    return simpleFile(
-        p, Category::Texts, p.Texts, progress, [](std::string& out, const TextRec& r) {
-            // Content comes first and may hold blanks, so "*" ends it. The
-            // three parts follow each other with no blank between them.
-            appendOnOneLine(out, r.Content);
-            out += "* ";
-            joined(out, r.ID, r.FontID, r.X, r.Y);
-            joined(out, r.Center, r.Visible, r.Repeat, r.Delay, r.ClipWidth);
-            joined(out, r.ClipHeight, r.Type, r.Select, r.Point, r.Normal, r.Italic, r.Bold,
-                   r.Underline, r.ForeR, r.ForeG, r.ForeB, r.BackR, r.BackG, r.BackB);
-        });
+void writeTextDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    simpleFile(p, Category::Texts, p.Texts, out, progress, [](OutputBuffer& o, const TextRec& r) {
+        // Content comes first and may hold blanks, so "*" ends it. The three parts follow each
+        // other with no blank between them.
+        put(o, r.Content);
+        o.append("* ");
+        joined(o, r.ID, r.FontID, r.X, r.Y);
+        joined(o, r.Center, r.Visible, r.Repeat, r.Delay, r.ClipWidth);
+        joined(o, r.ClipHeight, r.Type, r.Select, r.Point, r.Normal, r.Italic, r.Bold, r.Underline,
+               r.ForeR, r.ForeG, r.ForeB, r.BackR, r.BackG, r.BackB);
+    });
 }
 
-std::string fontDat(const Project& p, Progress* progress) {
-    return simpleFile(p, Category::Fonts, p.Fonts, progress,
-                      [](std::string& out, const FontRec& r) { joined(out, r.ID, r.Path); });
+void writeFontDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    simpleFile(p, Category::Fonts, p.Fonts, out, progress,
+               [](OutputBuffer& o, const FontRec& r) { joined(o, r.ID, r.Path); });
 }
 
-std::string musicDat(const Project& p, Progress* progress) {
-    return simpleFile(p, Category::Music, p.Music, progress, soundLine);
+void writeMusicDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    simpleFile(p, Category::Music, p.Music, out, progress, soundLine);
 }
 
-std::string sfxDat(const Project& p, Progress* progress) {
-    return simpleFile(p, Category::SFX, p.SFX, progress, soundLine);
+void writeSfxDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    simpleFile(p, Category::SFX, p.SFX, out, progress, soundLine);
 }
 
-std::string spriteDat(const Project& p, Progress* progress) {
+void writeSpriteDat(const Project& p, OutputBuffer& out, Progress* progress) {
     // The counts are those of the slots in use, so they always match the lines that follow
     // them; sub-records go in slot order.
-    return objectFile(p, Category::Sprites, p.Sprites, progress, spriteDatBound(p),
-                      [](std::string& out, const SpriteRec& s) {
-                          joined(out, s.ID, s.Image, s.CurrentAnim, s.PositionX, s.PositionY,
-                                 s.Visible, countInUse(s.Animations));
-                          endLine(out);
-                          for (const AnimationRec& a : s.Animations) {
-                              if (!a.InUse)
-                                  continue;
-                              joined(out, a.ID, countInUse(a.Frames));
-                              endLine(out);
-                              appendFrameLines(out, a.Frames);
-                              joined(out, a.DelaysFrame, a.DelaysAnim, a.Repeat, a.Play,
-                                     a.Direction, a.DefaultFrame);
-                              endLine(out);
-                          }
-                      });
+    objectFile(p, Category::Sprites, p.Sprites, out, progress,
+               [](OutputBuffer& o, const SpriteRec& s) {
+                   joined(o, s.ID, s.Image, s.CurrentAnim, s.PositionX, s.PositionY, s.Visible,
+                          countInUse(s.Animations));
+                   endLine(o);
+                   if (!s.Animations.held())
+                       return;
+                   for (const AnimationRec& a : s.Animations) {
+                       if (!a.InUse)
+                           continue;
+                       joined(o, a.ID, countInUse(a.Frames));
+                       endLine(o);
+                       putFrameLines(o, a.Frames);
+                       joined(o, a.DelaysFrame, a.DelaysAnim, a.Repeat, a.Play, a.Direction,
+                              a.DefaultFrame);
+                       endLine(o);
+                   }
+               });
 }
 
-std::string sceneDat(const Project& p, Progress* progress) {
-    const ObjectList& list = p.list(Category::Scenes);
-    std::size_t bound = 16;
-    for (const ListEntry& e : list) {
-        const SceneRec& s = p.Scenes[static_cast<std::size_t>(e.slot)];
-        bound += s.ID.size() + 4 * MaxNumberForm;
-        for (const LayerRec& l : s.Layers)
-            bound += l.InUse ? l.ObjectID.size() + MaxNumberForm + 3 : 0;
-    }
-    return objectFile(p, Category::Scenes, p.Scenes, progress, bound,
-                      [](std::string& out, const SceneRec& s) {
-                          joined(out, s.ID, s.ShowCursor, s.StopMusic, countInUse(s.Layers));
-                          endLine(out);
-                          for (const LayerRec& l : s.Layers) {
-                              if (!l.InUse)
-                                  continue;
-                              // The object's ID first, its kind last.
-                              joined(out, l.ObjectID, l.ObjectType);
-                              endLine(out);
-                          }
-                      });
+void writeSceneDat(const Project& p, OutputBuffer& out, Progress* progress) {
+    objectFile(p, Category::Scenes, p.Scenes, out, progress,
+               [](OutputBuffer& o, const SceneRec& s) {
+                   joined(o, s.ID, s.ShowCursor, s.StopMusic, countInUse(s.Layers));
+                   endLine(o);
+                   if (!s.Layers.held())
+                       return;
+                   for (const LayerRec& l : s.Layers) {
+                       if (!l.InUse)
+                           continue;
+                       // The object's ID first, its kind last.
+                       joined(o, l.ObjectID, l.ObjectType);
+                       endLine(o);
+                   }
+               });
 }
 
-std::string logCfg(const LogSettingsRec& log) {
+void writeLogCfg(const LogSettingsRec& log, OutputBuffer& out) {
     // Every count is that of the lines following it, which the engine relies on.
-    std::string out;
     put(out, tickedCount(log.TypeFilter));
     endLine(out);
     for (int i = 0; i < TypeFilterSize; ++i) {
         if (log.TypeFilter[static_cast<std::size_t>(i)] == 1) {
-            out += LogTypePrefixes[static_cast<std::size_t>(i)];
-            out += "*\r\n";
+            out.append(LogTypePrefixes[static_cast<std::size_t>(i)]);
+            out.append("*\r\n");
         }
     }
     put(out, tickedCount(log.FileFilter) + countInUse(log.CustomFilter));
     endLine(out);
     for (int i = 0; i < FileFilterSize; ++i) {
         if (log.FileFilter[static_cast<std::size_t>(i)] == 1) {
-            out += EngineSourceFiles[static_cast<std::size_t>(i)];
-            out += "*\r\n";
+            out.append(EngineSourceFiles[static_cast<std::size_t>(i)]);
+            out.append("*\r\n");
         }
     }
     for (const CustomFilterRec& f : log.CustomFilter) {
         if (f.InUse) {
             put(out, f.Name);
-            out += "*\r\n";
+            out.append("*\r\n");
         }
     }
-    return out;
+}
+
+std::string EngineFile::build(const Project& p, Progress* progress) const {
+    return collected([&](OutputBuffer& out) { write(p, out, progress); });
 }
 
 const std::array<EngineFile, 11> EngineFiles = {{
     {"app.cfg", "Generating Application Data...",
-     [](const Project& p, Progress*) { return appCfg(p); }},
-    {"button.dat", "Generating Button Data...", buttonDat},
-    {"image.dat", "Generating Image Data...", imageDat},
-    {"cursor.dat", "Generating Cursor Data...", cursorDat},
-    {"text.dat", "Generating Text Data...", textDat},
-    {"font.dat", "Generating Font Data...", fontDat},
-    {"music.dat", "Generating Music Data...", musicDat},
-    {"sfx.dat", "Generating SFX Data...", sfxDat},
-    {"sprite.dat", "Generating Sprite Data...", spriteDat},
-    {"scene.dat", "Generating Scene Data...", sceneDat},
+     [](const Project& p, OutputBuffer& out, Progress*) { writeAppCfg(p, out); }},
+    {"button.dat", "Generating Button Data...", writeButtonDat},
+    {"image.dat", "Generating Image Data...", writeImageDat},
+    {"cursor.dat", "Generating Cursor Data...", writeCursorDat},
+    {"text.dat", "Generating Text Data...", writeTextDat},
+    {"font.dat", "Generating Font Data...", writeFontDat},
+    {"music.dat", "Generating Music Data...", writeMusicDat},
+    {"sfx.dat", "Generating SFX Data...", writeSfxDat},
+    {"sprite.dat", "Generating Sprite Data...", writeSpriteDat},
+    {"scene.dat", "Generating Scene Data...", writeSceneDat},
     {"log.cfg", "Generating Log Data...",
-     [](const Project& p, Progress*) { return logCfg(p.LogSettings); }},
+     [](const Project& p, OutputBuffer& out, Progress*) { writeLogCfg(p.LogSettings, out); }},
 }};
+
+std::string appCfg(const Project& p) {
+    return collected([&](OutputBuffer& out) { writeAppCfg(p, out); });
+}
+
+std::string buttonDat(const Project& p, Progress* progress) {
+    return asString<writeButtonDat>(p, progress);
+}
+
+std::string imageDat(const Project& p, Progress* progress) {
+    return asString<writeImageDat>(p, progress);
+}
+
+std::string cursorDat(const Project& p, Progress* progress) {
+    return asString<writeCursorDat>(p, progress);
+}
+
+std::string textDat(const Project& p, Progress* progress) {
+    return asString<writeTextDat>(p, progress);
+}
+
+std::string fontDat(const Project& p, Progress* progress) {
+    return asString<writeFontDat>(p, progress);
+}
+
+std::string musicDat(const Project& p, Progress* progress) {
+    return asString<writeMusicDat>(p, progress);
+}
+
+std::string sfxDat(const Project& p, Progress* progress) {
+    return asString<writeSfxDat>(p, progress);
+}
+
+std::string spriteDat(const Project& p, Progress* progress) {
+    return asString<writeSpriteDat>(p, progress);
+}
+
+std::string sceneDat(const Project& p, Progress* progress) {
+    return asString<writeSceneDat>(p, progress);
+}
+
+std::string logCfg(const LogSettingsRec& log) {
+    return collected([&](OutputBuffer& out) { writeLogCfg(log, out); });
+}
 
 } // namespace mirelle

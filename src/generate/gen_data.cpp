@@ -100,14 +100,18 @@ std::optional<SetError> GenData(Project& p, Progress& progress, const WriteOptio
         FileSetWriter files(folder, std::move(names), options);
         if (auto error = files.begin())
             return SetError{std::move(*error)};
-        // One file at a time, so only one file's bytes are held at once.
+        // Every file goes through the same buffer into its temporary file, so the largest
+        // costs no more memory than the smallest.
+        OutputBuffer buffer;
         for (std::size_t i = 0; i < EngineFiles.size(); ++i) {
             const EngineFile& file = EngineFiles[i];
             progress.setLabel(file.label);
-            const std::string bytes = file.build(p, &progress);
+            buffer.setDestination(
+                [&files, i](std::string_view bytes) { return files.write(i, bytes); });
+            file.write(p, buffer, &progress);
             if (i == 0) // app.cfg
                 progress.setValue(1);
-            if (auto error = files.write(i, bytes))
+            if (auto error = buffer.finish())
                 return SetError{std::move(*error)};
         }
         if (auto error = files.commit())

@@ -28,10 +28,10 @@ OutputLocation outputLocationFor(const std::string& rootFolder, const std::strin
 
 // Drops the new objects that were never opened, then writes the eleven files into
 // p.OutputFolder with the progress labels and steps (the caller opens the display with
-// GenDataCaption). The eleven are one set (file_set.h): each file is built whole in memory and
-// sent to its temporary file, one after the other, and only when all are written and synced do
-// they replace the old ones. A failure before that (the folder busy with another run, a
-// write-protected target, a full disk, running out of memory, a stop request) leaves every old
+// GenDataCaption). The eleven are one set (file_set.h): each file is printed through one
+// reused buffer into its temporary file, one after the other, and only when all are written
+// and synced do they replace the old ones. A failure before that (the folder busy with another run,
+// a write-protected target, a full disk, running out of memory, a stop request) leaves every old
 // file as it was; the error says how many were replaced when a rename failed. options goes to
 // the set's writer.
 std::optional<SetError> GenData(Project& p, Progress& progress, const WriteOptions& options = {});

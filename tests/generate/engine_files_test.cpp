@@ -310,6 +310,42 @@ TEST(EngineFiles, LinesOfEveryKind) {
          },
          lines({"·2", "ship·shipimg·fly··0··0··0··2", "idle··0", "·0··0··0··1··1··0", "fly··2",
                 "-4", "·9", "·0··0··0··0·-1·-1", "bare··null··0··0··0··0"})},
+        {"frame lines of cell numbers on both sides of every width and of the copied ones",
+         [] {
+             Project p = newProject();
+             SpriteRec& s = place(p, Category::Sprites, p.Sprites, 0, "cells");
+             AnimationRec& a = s.Animations[0];
+             a.InUse = true;
+             a.ID = "all";
+             const Int16 cells[] = {-32768, -1000, -999, -10,  -9,   -1,   0,    9,     10,   99,
+                                    100,    999,   1000, 1022, 1023, 1024, 9999, 10000, 32767};
+             for (std::size_t i = 0; i < std::size(cells); ++i)
+                 a.Frames[i] = {true, cells[i]};
+             return spriteDat(p);
+         },
+         lines({"·1",
+                "cells····0··0··0··1",
+                "all··19",
+                "-32768",
+                "-1000",
+                "-999",
+                "-10",
+                "-9",
+                "-1",
+                "·0",
+                "·9",
+                "·10",
+                "·99",
+                "·100",
+                "·999",
+                "·1000",
+                "·1022",
+                "·1023",
+                "·1024",
+                "·9999",
+                "·10000",
+                "·32767",
+                "·0··0··0··0··0··0"})},
         {"scene layers in slot order, with a gap",
          [] {
              Project p = newProject();
@@ -378,6 +414,55 @@ TEST(EngineFiles, LineBreaksOfATextStayOnTheEnginesLine) {
         start.resize(start.size() - 2);
         EXPECT_EQ(bytes.substr(4, start.size()), start) << c.content; // after " 1" CR LF
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2) << c.content;
+    }
+}
+
+// The pieces a file is handed on in, through a buffer of that capacity.
+std::vector<std::string> piecesOf(const EngineFile& file, const Project& p, std::size_t capacity) {
+    std::vector<std::string> pieces;
+    OutputBuffer out(capacity);
+    out.setDestination([&](std::string_view bytes) -> std::optional<FileError> {
+        pieces.emplace_back(bytes);
+        return std::nullopt;
+    });
+    file.write(p, out, nullptr);
+    EXPECT_FALSE(out.finish().has_value());
+    return pieces;
+}
+
+// The files are handed on piece by piece as the buffer fills: wherever the pieces are cut (in a
+// frame line, in a text longer than the buffer, in one of its line breaks), the bytes are the
+// same as those of the whole file.
+TEST(EngineFiles, AFileLongerThanTheBufferComesOutTheSame) {
+    Project p = newProject();
+    for (int i = 0; i < 3; ++i) {
+        SpriteRec& s = place(p, Category::Sprites, p.Sprites, i, "s" + std::to_string(i));
+        for (int a = 0; a < 20; ++a) {
+            AnimationRec& anim = s.Animations[static_cast<std::size_t>(a)];
+            anim.InUse = true;
+            anim.ID = "a" + std::to_string(a);
+            for (int f = 0; f < 60; ++f)
+                anim.Frames[static_cast<std::size_t>(f)] = {true, static_cast<Int16>(f * 547 - a)};
+        }
+    }
+    TextRec& t = place(p, Category::Texts, p.Texts, 0, "long");
+    for (int i = 0; i < 400; ++i)
+        t.Content += "word " + std::to_string(i) + (i % 7 == 0 ? "\r\n" : " ");
+    t.Content += std::string(3 * OutputBuffer::MaxRoom, 'x') + "\n"; // longer than the buffer
+
+    for (const EngineFile& file : EngineFiles) {
+        SCOPED_TRACE(file.name);
+        const std::vector<std::string> whole = piecesOf(file, p, OutputBuffer::DefaultCapacity);
+        ASSERT_EQ(whole.size(), 1u);
+        const std::vector<std::string> pieces = piecesOf(file, p, OutputBuffer::MaxRoom);
+        std::string joined;
+        for (const std::string& piece : pieces)
+            joined += piece;
+        EXPECT_EQ(joined, whole[0]);
+        EXPECT_EQ(file.build(p), whole[0]);
+        const std::string_view name = file.name;
+        if (name == "sprite.dat" || name == "text.dat")
+            EXPECT_GT(pieces.size(), 2u);
     }
 }
 
