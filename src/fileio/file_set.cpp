@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -285,8 +287,7 @@ std::optional<FileError> FileSetWriter::write(std::size_t file, std::string_view
     return std::nullopt;
 }
 
-// The old file's permissions and, where allowed, its owner; then the bytes to the disk, so
-// that a crash right after the rename cannot leave an empty file where the old one was.
+// The old file's permissions and, where allowed, its owner.
 std::optional<FileError> FileSetWriter::settle(Pending& f) const {
     mode_t mode;
     if (f.old) {
@@ -306,14 +307,43 @@ std::optional<FileError> FileSetWriter::settle(Pending& f) const {
         return FileError{f.path, std::string("its permissions (mode ") + modeText(mode) +
                                      ") cannot be " + (f.old ? "kept" : "set") + ": " +
                                      reasonOf(err)};
-    err = injected(WriteStage::Sync, f);
-    while (err == 0 && ::fsync(f.fd) != 0)
-        if (errno != EINTR)
-            err = errno;
-    if (err != 0)
-        return FileError{f.path, reasonOf(err)};
-    if (!f.unnamed && ::close(std::exchange(f.fd, -1)) != 0)
-        return FileError{f.path, reasonOf(errno)};
+    return std::nullopt;
+}
+
+// Every file's bytes to the disk, so that a crash right after the renames cannot leave an
+// empty file where an old one was. The syncs run side by side: the file system commits them
+// together, which costs far less than one after the other.
+std::optional<FileError> FileSetWriter::syncAll() {
+    for (Pending& f : files_)
+        if (const int err = injected(WriteStage::Sync, f))
+            return FileError{f.path, reasonOf(err)};
+    const auto sync = [](Pending& f) {
+        while (::fsync(f.fd) != 0) {
+            if (errno != EINTR) {
+                f.syncError = errno;
+                return;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        helpers.reserve(files_.size());
+        for (std::size_t i = 1; i < files_.size(); ++i) {
+            try {
+                helpers.emplace_back(sync, std::ref(files_[i]));
+            } catch (const std::system_error&) {
+                sync(files_[i]); // no thread to be had: this one waits its turn
+            }
+        }
+        if (!files_.empty())
+            sync(files_[0]);
+    } // the helpers are joined here
+    for (Pending& f : files_) {
+        if (f.syncError != 0)
+            return FileError{f.path, reasonOf(f.syncError)};
+        if (!f.unnamed && ::close(std::exchange(f.fd, -1)) != 0)
+            return FileError{f.path, reasonOf(errno)};
+    }
     return std::nullopt;
 }
 
@@ -375,6 +405,10 @@ std::optional<SetError> FileSetWriter::commit() {
         if (auto error = settle(f))
             return SetError{std::move(*error)};
     }
+    if (stopped())
+        return SetError{interrupted(folder_)};
+    if (auto error = syncAll())
+        return SetError{std::move(*error)};
     for (Pending& f : files_) {
         if (stopped())
             return SetError{interrupted(f.path)};

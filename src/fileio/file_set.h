@@ -6,9 +6,9 @@
 // run left for these names. write() sends a file's bytes, in as many pieces as the caller
 // likes, to a temporary file in the target's folder: an unnamed one where the file system
 // has them, so that a crash leaves nothing behind, else a hidden ".NAME.mirelle-XXXXXX".
-// commit() syncs every file, names them, renames them over their targets in order, and syncs
-// the folder once. Until the first rename every target is as it was; whatever has not been
-// put in place when the writer goes is removed, and the lock ends with it.
+// commit() syncs every file (all at once), names them, renames them over their targets in
+// order, and syncs the folder once. Until the first rename every target is as it was; whatever has
+// not been put in place when the writer goes is removed, and the lock ends with it.
 //
 // A target is not replaced behind its owner's back: a file the user could not write in place
 // (write-protected, or another user's) stops the whole set before anything is written.
@@ -79,6 +79,7 @@ private:
         bool unnamed = false;
         std::string tempPath; // once the temporary file has a name
         int pieces = 0;
+        int syncError = 0;
         bool placed = false;
     };
 
@@ -88,6 +89,7 @@ private:
     void removeStaleTemporaries() const;
     std::optional<FileError> openTemporary(Pending& f);
     std::optional<FileError> settle(Pending& f) const;
+    std::optional<FileError> syncAll();
     std::optional<FileError> name(Pending& f);
     std::string randomTempPath(const Pending& f);
     void syncFolders() const;
