@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 namespace mirelle::cli {
@@ -25,24 +26,31 @@ namespace fs = std::filesystem;
 // The project read from path, or the failure already reported with failCode.
 std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int& exitCode) {
     auto project = std::make_unique<Project>();
-    {
-        // The file's bytes are dropped as soon as they are read, before generation needs
-        // its memory.
-        const ReadFileResult file = readProjectFile(path);
-        if (file.error) {
-            exitCode = fail(failCode, "cannot read the project file " + file.error->message());
-            return nullptr;
-        }
-        const ReadResult read = readProject(file.bytes, *project);
-        if (read.status == ReadStatus::Empty) {
-            exitCode = fail(failCode, "cannot load " + path + ": the file is empty");
-            return nullptr;
-        }
-        if (read.status == ReadStatus::Damaged) {
-            exitCode = fail(failCode, "cannot load " + path + ": the file is damaged at " +
-                                          (read.error ? read.error->message() : std::string("?")));
-            return nullptr;
-        }
+    // Read through a window, so that the file's bytes never take the memory of a copy.
+    FileReader file = projectFileReader(path);
+    const auto cannotRead = [&](const FileError& error) {
+        exitCode = fail(failCode, "cannot read the project file " + error.message());
+        return nullptr;
+    };
+    if (file.error())
+        return cannotRead(*file.error());
+    ReadResult read;
+    try {
+        read = readProject(file, *project);
+    } catch (const std::bad_alloc&) {
+        // A field longer than the memory there is, such as a file of one huge line.
+        return cannotRead({path, "there is not enough memory to read it"});
+    }
+    if (file.error())
+        return cannotRead(*file.error());
+    if (read.status == ReadStatus::Empty) {
+        exitCode = fail(failCode, "cannot load " + path + ": the file is empty");
+        return nullptr;
+    }
+    if (read.status == ReadStatus::Damaged) {
+        exitCode = fail(failCode, "cannot load " + path + ": the file is damaged at " +
+                                      (read.error ? read.error->message() : std::string("?")));
+        return nullptr;
     }
     return project;
 }

@@ -5,6 +5,7 @@
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace mirelle {
 
@@ -37,58 +38,99 @@ std::string sizeInWords(std::uint64_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-ReadFileResult readWholeFile(const std::string& path, std::uint64_t maxBytes) {
-    ReadFileResult result;
-    auto fail = [&](std::string reason) {
-        std::string().swap(result.bytes);
-        result.error = FileError{path, std::move(reason)};
-        return std::move(result);
-    };
+FileReader::FileReader(const std::string& path, std::uint64_t maxBytes)
+    : path_(path)
+    , maxBytes_(maxBytes) {
+    if (auto refusal = open())
+        fail(std::move(*refusal));
+}
+
+std::optional<std::string> FileReader::open() {
     // Looked at before it is opened: opening a device may already do something, and opening
     // a pipe waits for its writer.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return fail(reasonOf(errno));
+    if (::stat(path_.c_str(), &st) != 0)
+        return reasonOf(errno);
     if (!S_ISREG(st.st_mode))
-        return fail(notRegular(st.st_mode));
-    if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
-        return fail(tooLarge(maxBytes));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return fail(reasonOf(errno));
+        return notRegular(st.st_mode);
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes_)
+        return tooLarge(maxBytes_);
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd_ < 0)
+        return reasonOf(errno);
     // It may have been swapped for something else in between.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno;
-        ::close(fd);
-        return fail(S_ISREG(st.st_mode) ? reasonOf(err) : notRegular(st.st_mode));
+    if (::fstat(fd_, &st) != 0)
+        return reasonOf(errno);
+    if (!S_ISREG(st.st_mode))
+        return notRegular(st.st_mode);
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes_)
+        return tooLarge(maxBytes_);
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    return std::nullopt;
+}
+
+FileReader::~FileReader() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void FileReader::fail(std::string reason) {
+    if (fd_ >= 0)
+        ::close(std::exchange(fd_, -1));
+    error_ = FileError{path_, std::move(reason)};
+}
+
+std::size_t FileReader::read(char* into, std::size_t n) {
+    if (fd_ < 0)
+        return 0;
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, n);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            fail(reasonOf(errno));
+            return 0;
+        }
+        done_ += static_cast<std::uint64_t>(got);
+        // A file that grows while it is read stops at the limit all the same.
+        if (done_ > maxBytes_) {
+            fail(tooLarge(maxBytes_));
+            return 0;
+        }
+        return static_cast<std::size_t>(got);
     }
+}
+
+ReadFileResult readWholeFile(const std::string& path, std::uint64_t maxBytes) {
+    ReadFileResult result;
+    FileReader file(path, maxBytes);
     try {
-        if (st.st_size > 0)
-            result.bytes.reserve(static_cast<std::size_t>(st.st_size));
-        char buf[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                const int err = errno;
-                ::close(fd);
-                return fail(reasonOf(err));
-            }
-            if (n == 0)
+        // One read into the final buffer, as a rule; a file that has grown since it was
+        // looked at is read on to its end.
+        result.bytes.resize(static_cast<std::size_t>(file.size()));
+        std::size_t done = 0;
+        while (done < result.bytes.size()) {
+            const std::size_t got =
+                file.read(result.bytes.data() + done, result.bytes.size() - done);
+            if (got == 0)
                 break;
-            // A file that grows while it is read stops at the limit all the same.
-            if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-                ::close(fd);
-                return fail(tooLarge(maxBytes));
-            }
-            result.bytes.append(buf, static_cast<std::size_t>(n));
+            done += got;
+        }
+        result.bytes.resize(done);
+        if (done == file.size()) {
+            char more[4096];
+            for (std::size_t got; (got = file.read(more, sizeof more)) > 0;)
+                result.bytes.append(more, got);
         }
     } catch (const std::bad_alloc&) {
-        ::close(fd);
-        return fail("there is not enough memory to read it");
+        std::string().swap(result.bytes);
+        result.error = FileError{path, "there is not enough memory to read it"};
+        return result;
     }
-    ::close(fd);
+    if (file.error()) {
+        std::string().swap(result.bytes);
+        result.error = file.error();
+    }
     return result;
 }
 

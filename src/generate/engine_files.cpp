@@ -17,16 +17,18 @@ constexpr std::size_t MaxFrameLine = 8;   // "-32768\r\n" or " 32767\r\n"
 // CR or LF; a multi-line Content, or any text a hand-edited project file quoted across lines)
 // is written as one blank.
 void putOnOneLine(OutputBuffer& out, std::string_view text) {
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
     for (;;) {
-        const std::size_t cut = text.find_first_of("\r\n");
-        if (cut == std::string_view::npos) {
+        const auto cut = std::find_if(text.begin(), text.end(), isBreak);
+        if (cut == text.end()) {
             out.append(text);
             return;
         }
-        out.append(text.substr(0, cut));
+        const auto at = static_cast<std::size_t>(cut - text.begin());
+        out.append(text.substr(0, at));
         out.append(' ');
-        const bool crlf = text[cut] == '\r' && cut + 1 < text.size() && text[cut + 1] == '\n';
-        text.remove_prefix(cut + (crlf ? 2 : 1));
+        const bool crlf = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+        text.remove_prefix(at + (crlf ? 2 : 1));
     }
 }
 

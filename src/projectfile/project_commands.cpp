@@ -182,12 +182,12 @@ namespace {
 WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& path,
                              const std::string& projectPath) {
     WindowUpdate update;
-    const ReadFileResult file = readProjectFile(path);
-    if (file.error) {
-        reportLoadError(prompts, "Could not load data - " + file.error->message());
+    FileReader file = projectFileReader(path);
+    if (file.error()) {
+        reportLoadError(prompts, "Could not load data - " + file.error()->message());
         return update;
     }
-    if (file.bytes.empty()) {
+    if (file.size() == 0) {
         reportLoadError(prompts, "Could not load data - file empty!");
         return update;
     }
@@ -202,9 +202,15 @@ WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& pa
             progress->setLabel("Preparing to load data...");
         InitData(loaded);
         clearLists(loaded);
-        result = readProject(file.bytes, loaded, progress.get());
-        if (result.status == ReadStatus::Ok)
+        result = readProject(file, loaded, progress.get());
+        if (result.status == ReadStatus::Ok && !file.error())
             progress->setValue(progress->maximum());
+    }
+
+    if (file.error()) {
+        reportLoadError(prompts, "Could not load data - " + file.error()->message() +
+                                     (p.ProjectOpen ? "\nThe open project was not changed." : ""));
+        return update;
     }
 
     if (result.status == ReadStatus::Empty) {

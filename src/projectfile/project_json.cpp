@@ -18,6 +18,11 @@ namespace mirelle {
 
 namespace {
 
+// A sub-list's entries with nothing more to them than their described fields.
+struct NothingMore {
+    template <class... Any> void operator()(const Any&...) const {}
+};
+
 using Json = nlohmann::json;
 
 // Where a value stands, as a JSON pointer: "/Sprites/3/Animations/2". Built only for messages.
@@ -275,9 +280,10 @@ private:
 
     // A sub-list: its entries in use, in slot order as the project file has them, each an object
     // of its described fields and whatever more writes. Refused beyond its limit.
-    template <class Entry, class More = decltype([](const Entry&, const JsonPlace&) {})>
-    void subList(std::string_view key, const std::vector<Entry>& entries, int limit, JsonPlace list,
+    template <class Entries, class More = NothingMore>
+    void subList(std::string_view key, const Entries& entries, int limit, JsonPlace list,
                  More more = {}) {
+        using Entry = typename Entries::value_type;
         list.sub = key;
         if (const int n = countInUse(entries); n > limit) {
             fail(list, {},
@@ -626,10 +632,11 @@ private:
 
     // A sub-list, whose entries take slots 0 upward: each an object of its described fields and
     // the members named in others, which more reads. Returns how many entries it has.
-    template <class Entry, class More = decltype([](const Json&, Entry&, const std::string&) {})>
+    template <class Entries, class More = NothingMore>
     Int16 subList(const Json& item, std::string_view key, const std::string& at, int limit,
-                  std::string_view entries, std::vector<Entry>& into,
+                  std::string_view entries, Entries& into,
                   std::initializer_list<std::string_view> others = {}, More more = {}) {
+        using Entry = typename Entries::value_type;
         const Json* list = array(item, key, at, limit, entries);
         if (list == nullptr)
             return 0;
@@ -661,7 +668,7 @@ private:
                     });
     }
 
-    Int16 frames(const Json& animation, const std::string& at, std::vector<FrameRec>& into) {
+    Int16 frames(const Json& animation, const std::string& at, FrameSlots& into) {
         const Json* frames = array(animation, "Frames", at, SubListLimit, "frame entries");
         if (frames == nullptr)
             return 0;

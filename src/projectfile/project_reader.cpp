@@ -5,6 +5,7 @@
 #include "model/record_fields.h"
 #include "project_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +23,11 @@ namespace {
 // leading blanks are skipped, a quoted field runs to the next quote (whatever follows it up to
 // the next comma or line end is skipped), any other field runs to the next comma or line end.
 // CR LF, a lone LF and a lone CR all end a line. Lines are counted as the fields go by.
+//
+// The bytes are either all there at once, or come from a source through a window that is
+// refilled as the fields go by: before a field is taken, the window holds all of it and the
+// character after its delimiter (so that a CR at the edge of the window is told from a CR LF).
+// A field longer than the window makes the window grow.
 class FieldScanner {
 public:
     enum class Status { Ok, End, OpenQuote };
@@ -34,35 +40,38 @@ public:
     };
 
     explicit FieldScanner(std::string_view s)
-        : s_(s) {}
+        : s_(s)
+        , atEnd_(true) {}
 
+    FieldScanner(const ByteSource& source, std::size_t window)
+        : source_(&source)
+        , window_(std::max<std::size_t>(window, 2 * Lookahead), '\0') {
+        refill();
+    }
+
+    // The views in f stay valid until the next call.
     Status next(Field& f) {
         skipBlanks();
         f.line = line_;
         if (pos_ >= s_.size())
             return Status::End;
+        const std::size_t close = fieldEnd();
+        if (close == OpenQuote)
+            return Status::OpenQuote;
         const std::size_t start = pos_;
-        if (s_[pos_] == '"') {
-            const char* open = s_.data() + pos_ + 1;
-            const std::size_t rest = s_.size() - pos_ - 1;
-            const char* close = static_cast<const char*>(std::memchr(open, '"', rest));
-            if (close == nullptr)
-                return Status::OpenQuote;
-            f.value = std::string_view(open, static_cast<std::size_t>(close - open));
+        if (s_[start] == '"') {
+            const std::size_t quote = s_.find('"', start + 1);
+            f.value = s_.substr(start + 1, quote - start - 1);
             f.quoted = true;
             line_ += lineEndsIn(f.value);
-            pos_ = static_cast<std::size_t>(close - s_.data()) + 1;
-            while (pos_ < s_.size() && !isDelimiter(s_[pos_]))
-                ++pos_;
         } else {
-            while (pos_ < s_.size() && !isDelimiter(s_[pos_]))
-                ++pos_;
-            std::size_t end = pos_;
+            std::size_t end = close;
             while (end > start && isBlank(s_[end - 1]))
                 --end;
             f.value = s_.substr(start, end - start);
             f.quoted = false;
         }
+        pos_ = close;
         f.raw = s_.substr(start, pos_ - start);
         consumeDelimiter();
         return Status::Ok;
@@ -72,7 +81,10 @@ public:
     // pass: most fields of a large project are frame numbers. Consumes nothing and returns
     // false for anything else, which then goes the general way.
     template <class T> bool plainInteger(T lo, T hi, T& out) {
-        constexpr std::size_t MaxDigits = 10; // enough for any 32-bit value
+        constexpr std::size_t MaxDigits = 10;      // enough for any 32-bit value
+        static_assert(MaxDigits + 3 <= Lookahead); // a sign, the delimiter and a LF after it
+        if (s_.size() - pos_ < Lookahead && !atEnd_) [[unlikely]]
+            refill();
         std::size_t i = pos_;
         const std::size_t n = s_.size();
         const bool negative = i < n && s_[i] == '-';
@@ -102,14 +114,28 @@ public:
                 return true;
             if (s_[pos_] != '\r' && s_[pos_] != '\n')
                 return false;
+            if (pos_ + 1 == s_.size() && !atEnd_)
+                refill(); // whether a LF follows the CR
             consumeDelimiter();
         }
     }
 
     int line() const { return line_; }
+    // Nothing at all to read (looked at before the first field).
+    bool emptyFile() const { return pos_ >= s_.size() && atEnd_; }
 
-    // The rest of the current line, for a message.
-    std::string_view restOfLine() const {
+    // The mark some text editors put before the first line when they save as UTF-8. The first
+    // window is long enough to hold it.
+    void skipByteOrderMark() {
+        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+        if (s_.substr(pos_, ByteOrderMark.size()) == ByteOrderMark)
+            pos_ += ByteOrderMark.size();
+    }
+
+    // The start of the rest of the current line, for a message.
+    std::string_view restOfLine() {
+        if (s_.size() - pos_ < Lookahead && !atEnd_)
+            refill();
         std::size_t end = pos_;
         while (end < s_.size() && s_[end] != '\r' && s_[end] != '\n')
             ++end;
@@ -117,12 +143,47 @@ public:
     }
 
 private:
+    // What plainInteger and a message need to see ahead of the position at once.
+    static constexpr std::size_t Lookahead = 64;
+    static constexpr std::size_t OpenQuote = std::string_view::npos;
+
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
     static bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
     void skipBlanks() {
-        while (pos_ < s_.size() && isBlank(s_[pos_]))
-            ++pos_;
+        for (;;) {
+            while (pos_ < s_.size() && isBlank(s_[pos_]))
+                ++pos_;
+            if (pos_ < s_.size() || atEnd_)
+                return;
+            refill();
+        }
+    }
+
+    // Where the field at pos_ ends: its delimiter, or the end of the file; OpenQuote when a
+    // quoted field is never closed. Refills the window until it holds the whole field and the
+    // character after the delimiter.
+    std::size_t fieldEnd() {
+        for (;;) {
+            std::size_t i = pos_;
+            bool decided = true;
+            if (s_[i] == '"') {
+                const std::size_t quote = s_.find('"', i + 1);
+                if (quote == std::string_view::npos) {
+                    if (atEnd_)
+                        return OpenQuote;
+                    decided = false;
+                }
+                i = quote + 1;
+            }
+            if (decided) {
+                while (i < s_.size() && !isDelimiter(s_[i]))
+                    ++i;
+                if (atEnd_ || i + 1 < s_.size())
+                    return i;
+            }
+            refill();
+        }
     }
 
     void consumeDelimiter() {
@@ -134,6 +195,26 @@ private:
         if (c == '\r' && pos_ < s_.size() && s_[pos_] == '\n')
             ++pos_;
         ++line_;
+    }
+
+    // Moves what is left to the front of the window and reads on behind it; a window that is
+    // all one unfinished field grows first. Views into the window end here.
+    void refill() {
+        const std::size_t left = s_.size() - pos_; // s_ begins the window
+        if (left * 2 > window_.size())
+            window_.resize(window_.size() * 2);
+        std::memmove(window_.data(), window_.data() + pos_, left);
+        std::size_t filled = left;
+        while (filled < window_.size()) {
+            const std::size_t got = (*source_)(window_.data() + filled, window_.size() - filled);
+            if (got == 0) {
+                atEnd_ = true;
+                break;
+            }
+            filled += got;
+        }
+        s_ = std::string_view(window_.data(), filled);
+        pos_ = 0;
     }
 
     // Line breaks inside a quoted text still start new lines of the file.
@@ -151,6 +232,9 @@ private:
     std::string_view s_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    const ByteSource* source_ = nullptr;
+    std::string window_;
+    bool atEnd_ = false;
 };
 
 // Thrown inside the reader only; readProject turns it into a ReadResult.
@@ -160,8 +244,8 @@ struct Damage {
 
 class ProjectParser {
 public:
-    ProjectParser(std::string_view bytes, Project& p, Progress* progress)
-        : in_(bytes)
+    ProjectParser(FieldScanner& in, Project& p, Progress* progress)
+        : in_(in)
         , p_(p)
         , progress_(progress) {}
 
@@ -395,30 +479,43 @@ private:
         }
     }
 
-    FieldScanner in_;
+    FieldScanner& in_;
     Project& p_;
     Progress* progress_;
 };
 
-} // namespace
-
-ReadResult readProject(std::string_view bytes, Project& into, Progress* progress) {
-    // The mark some text editors put before the first line when they save as UTF-8.
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        bytes.remove_prefix(ByteOrderMark.size());
-    if (bytes.empty())
+ReadResult readWith(FieldScanner& in, Project& into, Progress* progress) {
+    in.skipByteOrderMark();
+    if (in.emptyFile())
         return {ReadStatus::Empty, std::nullopt};
     try {
-        ProjectParser(bytes, into, progress).run();
+        ProjectParser(in, into, progress).run();
     } catch (const Damage& d) {
         return {ReadStatus::Damaged, d.error};
     }
     return {};
 }
 
-ReadFileResult readProjectFile(const std::string& path) {
-    return readWholeFile(path, MaxProjectFileBytes);
+} // namespace
+
+ReadResult readProject(std::string_view bytes, Project& into, Progress* progress) {
+    FieldScanner in(bytes);
+    return readWith(in, into, progress);
+}
+
+ReadResult readProject(const ByteSource& source, Project& into, Progress* progress,
+                       std::size_t window) {
+    FieldScanner in(source, window);
+    return readWith(in, into, progress);
+}
+
+ReadResult readProject(FileReader& file, Project& into, Progress* progress) {
+    const ByteSource source = [&file](char* to, std::size_t n) { return file.read(to, n); };
+    return readProject(source, into, progress);
+}
+
+FileReader projectFileReader(const std::string& path) {
+    return FileReader(path, MaxProjectFileBytes);
 }
 
 } // namespace mirelle

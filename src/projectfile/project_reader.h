@@ -5,7 +5,9 @@
 #include "model/project_model.h"
 #include "model/prompts.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,13 +41,30 @@ struct ReadResult {
 // blanks before a field or after a number, a missing line end at the very end.
 ReadResult readProject(std::string_view bytes, Project& into, Progress* progress = nullptr);
 
+// Where the bytes come from when they are read as they go: fills up to n bytes at `into` and
+// returns how many, 0 at the end.
+using ByteSource = std::function<std::size_t(char* into, std::size_t n)>;
+
+// Enough that a file costs few reads, small enough to stay in the caches.
+inline constexpr std::size_t DefaultReadWindow = std::size_t{1} << 20;
+
+// The same, reading the bytes through a window that is refilled as it goes, so that a file of
+// any size costs no more memory than the window (or its longest field, which the window grows
+// to hold).
+ReadResult readProject(const ByteSource& source, Project& into, Progress* progress = nullptr,
+                       std::size_t window = DefaultReadWindow);
+
+// The same from an open file. A file that cannot be read to its end reads as ending early:
+// the caller looks at file.error() first.
+ReadResult readProject(FileReader& file, Project& into, Progress* progress = nullptr);
+
 // Far above the largest project file the editor writes (a project at every capacity with long
 // texts stays well below 100 MB), and low enough that something that is no project is refused
 // before it fills the memory.
 inline constexpr std::uint64_t MaxProjectFileBytes = std::uint64_t{1} << 30;
 
-// The bytes of a project file, refused at once unless it is a regular file of at most
+// A project file opened for reading, refused at once unless it is a regular file of at most
 // MaxProjectFileBytes.
-ReadFileResult readProjectFile(const std::string& path);
+FileReader projectFileReader(const std::string& path);
 
 } // namespace mirelle

@@ -64,11 +64,12 @@ TEST(ReadFile, AProjectFileBeyondOneGibibyteIsRefusedBeforeItIsRead) {
     const std::string path = dir.file("huge.dvb");
     makeSparse(path, static_cast<off_t>(MaxProjectFileBytes) + 1);
 
-    const auto r = readProjectFile(path);
+    FileReader file = projectFileReader(path);
 
-    ASSERT_TRUE(r.error.has_value());
-    EXPECT_EQ(r.error->reason, "it is larger than 1 GiB, the most that is read");
-    EXPECT_TRUE(r.bytes.empty());
+    ASSERT_TRUE(file.error().has_value());
+    EXPECT_EQ(file.error()->reason, "it is larger than 1 GiB, the most that is read");
+    char byte = 0;
+    EXPECT_EQ(file.read(&byte, 1), 0u);
 }
 
 } // namespace
