@@ -83,26 +83,27 @@ void readFloor(benchmark::State& state, mb::Scale s) {
     tag(state, s, size);
 }
 
-// What Open does in the core: the whole file into memory, then parsed into a fresh project.
+// What Open and mirelle-cli do in the core: the file read through the reader's window into a
+// fresh project.
 void readCore(benchmark::State& state, mb::Scale s) {
     const std::string path = projectPath(s);
     std::size_t size = 0;
     for (auto _ : state) {
-        const mirelle::ReadFileResult file = mirelle::readWholeFile(path);
+        mirelle::FileReader file = mirelle::projectFileReader(path);
         Project p;
-        const mirelle::ReadResult r = mirelle::readProject(file.bytes, p);
-        if (file.error || r.status != mirelle::ReadStatus::Ok) {
+        const mirelle::ReadResult r = mirelle::readProject(file, p);
+        if (file.error() || r.status != mirelle::ReadStatus::Ok) {
             state.SkipWithError("the project file did not read back");
             break;
         }
-        size = file.bytes.size();
+        size = file.size();
         benchmark::DoNotOptimize(p.Sprites.data());
     }
     tag(state, s, size);
 }
 
-// The reader alone, as Open uses it: into tables that InitData has emptied, so the model's
-// fixed-capacity tables are not allocated again for every read.
+// The same into tables that InitData has emptied (as when the editor opens a file again), so
+// that the sprites' sub-tables already have their memory.
 void readReuse(benchmark::State& state, mb::Scale s) {
     const std::string path = projectPath(s);
     Project p;
@@ -110,12 +111,12 @@ void readReuse(benchmark::State& state, mb::Scale s) {
     for (auto _ : state) {
         mirelle::InitData(p);
         mirelle::clearLists(p);
-        const mirelle::ReadFileResult file = mirelle::readWholeFile(path);
-        if (file.error || mirelle::readProject(file.bytes, p).status != mirelle::ReadStatus::Ok) {
+        mirelle::FileReader file = mirelle::projectFileReader(path);
+        if (mirelle::readProject(file, p).status != mirelle::ReadStatus::Ok || file.error()) {
             state.SkipWithError("the project file did not read back");
             break;
         }
-        size = file.bytes.size();
+        size = file.size();
         benchmark::DoNotOptimize(p.Sprites.data());
     }
     tag(state, s, size);

@@ -108,9 +108,9 @@ void tagRepaints(benchmark::State& state, const BenchPrompts& prompts) {
 
 void coreRead(benchmark::State& state) {
     for (auto _ : state) {
-        const mirelle::ReadFileResult file = mirelle::readWholeFile(setup().project);
+        mirelle::FileReader file = mirelle::projectFileReader(setup().project);
         mirelle::Project p;
-        if (file.error || mirelle::readProject(file.bytes, p).status != mirelle::ReadStatus::Ok) {
+        if (mirelle::readProject(file, p).status != mirelle::ReadStatus::Ok || file.error()) {
             state.SkipWithError("the project did not read");
             break;
         }

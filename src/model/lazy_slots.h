@@ -15,6 +15,7 @@
 
 namespace mirelle {
 
+// Slots are records whose members all have initialisers, as every record of the model does.
 template <class Slot, std::size_t N> class LazySlots {
 public:
     using value_type = Slot;
@@ -76,7 +77,7 @@ private:
 
     Block& hold() {
         if (!block_)
-            block_ = std::make_unique<Block>();
+            block_.reset(new Block); // each slot as its type builds it, without zeroing first
         return *block_;
     }
 
