@@ -56,6 +56,35 @@ void writeBytes(const std::string& path, std::string_view bytes) {
         fail("cannot close", path);
 }
 
+void writeDurably(const std::string& folder, const std::vector<NamedBytes>& files) {
+    for (const NamedBytes& f : files) {
+        const std::string temp = folder + "." + f.name + ".tmp";
+        const std::string target = folder + f.name;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            fail("cannot create", temp);
+        std::size_t done = 0;
+        while (done < f.bytes.size()) {
+            const ssize_t n = ::write(fd, f.bytes.data() + done, f.bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail("cannot write", temp);
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(fd) != 0)
+            fail("cannot sync", temp);
+        if (::close(fd) != 0)
+            fail("cannot close", temp);
+        if (::rename(temp.c_str(), target.c_str()) != 0)
+            fail("cannot rename", temp);
+    }
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        fail("cannot sync the folder", folder);
+    ::close(dir);
+}
+
 std::string makeScratchFolder(const char* stem) {
     const char* tmp = std::getenv("TMPDIR");
     std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + stem + ".XXXXXX";

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirelle::bench {
 
@@ -12,6 +13,16 @@ std::string readBytes(const std::string& path);
 
 // open (create or truncate), write everything, close.
 void writeBytes(const std::string& path, std::string_view bytes);
+
+struct NamedBytes {
+    std::string name;
+    std::string_view bytes;
+};
+
+// What a plain program does to replace files so that a crash loses none of them: each written
+// to a temporary file beside it, synced and renamed over it, one after the other; then one
+// sync of the folder. folder ends with "/".
+void writeDurably(const std::string& folder, const std::vector<NamedBytes>& files);
 
 // A fresh folder under $TMPDIR (or /tmp), ending with "/".
 std::string makeScratchFolder(const char* stem);

@@ -1,6 +1,7 @@
 // mirelle-bench: the core's read, write and generate of the full project and its scaled
 // copies, each beside its floor on this machine (moving the same bytes with plain system
-// calls). bench/run turns the medians into the table of ratios.
+// calls), and sprite.dat's formatting beside a copy of its bytes in memory. bench/run turns
+// the medians into the table of ratios.
 //
 // The project files come from $MIRELLE_BENCH_PROJECTS (as bench/run makes them with
 // mirelle-bench-make); without it they are made here first.
@@ -8,6 +9,7 @@
 #include "check/project_check.h"
 #include "fileio/file_set.h"
 #include "full_project.h"
+#include "generate/engine_files.h"
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
 #include "projectfile/project_json.h"
@@ -18,6 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,16 +134,14 @@ void writeFloor(benchmark::State& state, mb::Scale s) {
     tag(state, s, bytes.size());
 }
 
-// The same bytes through the core's safe writing (temporary file, fsync, rename): how much
-// of the core's write is the price of never losing the old file.
-void writeSafeFloor(benchmark::State& state, mb::Scale s) {
+// The same bytes replaced durably by a plain program: temporary file, fsync, rename, folder
+// sync. What never losing the old file costs at the least.
+void writeDurableFloor(benchmark::State& state, mb::Scale s) {
     const std::string bytes = mirelle::serializeProject(mb::makeProject(s.sprites)).bytes;
-    const std::string path = fixture().scratch + "safe_" + s.name + ".dvb";
+    const std::string folder = fixture().scratch;
+    const std::vector<mb::NamedBytes> file = {{std::string("durable_") + s.name + ".dvb", bytes}};
     for (auto _ : state)
-        if (mirelle::writeFileSafely(path, bytes)) {
-            state.SkipWithError("safe write failed");
-            break;
-        }
+        mb::writeDurably(folder, file);
     tag(state, s, bytes.size());
 }
 
@@ -203,10 +205,11 @@ void generateCore(benchmark::State& state, mb::Scale s) {
     tag(state, s, size);
 }
 
-// The eleven files' bytes, as the core generates them, written again: with plain calls, each
-// through the core's safe writing (a temporary file, its sync, a rename and a folder sync per
-// file), or as one set (the renames together, one folder sync) as generation writes them.
-enum class Writing { Plain, EachSafely, OneSet };
+// The eleven files' bytes, as the core generates them, written again: with plain calls,
+// replaced durably by a plain program (each file synced and renamed, one after the other, then
+// one folder sync), or as one set by the core's own writer (the syncs side by side, the renames
+// together, one folder sync).
+enum class Writing { Plain, Durably, OneSet };
 
 void generateFloorWith(benchmark::State& state, const mb::Scale& s, Writing writing) {
     Project p = mb::makeProject(s.sprites);
@@ -223,7 +226,10 @@ void generateFloorWith(benchmark::State& state, const mb::Scale& s, Writing writ
         files.push_back(mb::readBytes(p.OutputFolder + name));
         size += files.back().size();
     }
-    const char* kinds[] = {"genfloor", "gensafe", "genset"};
+    std::vector<mb::NamedBytes> named;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        named.push_back({EngineFiles[i], files[i]});
+    const char* kinds[] = {"genfloor", "gendurable", "genset"};
     const std::string folder = generateFolder(s, kinds[static_cast<int>(writing)]);
     std::system(("mkdir -p '" + folder + "'").c_str());
     for (auto _ : state) {
@@ -234,13 +240,11 @@ void generateFloorWith(benchmark::State& state, const mb::Scale& s, Writing writ
                 failed = set.write(i, files[i]).has_value();
             if (failed || set.commit())
                 state.SkipWithError("writing the set failed");
-            continue;
-        }
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            if (writing == Writing::Plain)
-                mb::writeBytes(folder + EngineFiles[i], files[i]);
-            else if (mirelle::writeFileSafely(folder + EngineFiles[i], files[i]))
-                state.SkipWithError("safe write failed");
+        } else if (writing == Writing::Durably) {
+            mb::writeDurably(folder, named);
+        } else {
+            for (const mb::NamedBytes& f : named)
+                mb::writeBytes(folder + f.name, f.bytes);
         }
     }
     tag(state, s, size);
@@ -250,12 +254,59 @@ void generateFloor(benchmark::State& state, mb::Scale s) {
     generateFloorWith(state, s, Writing::Plain);
 }
 
-void generateSafeFloor(benchmark::State& state, mb::Scale s) {
-    generateFloorWith(state, s, Writing::EachSafely);
+void generateDurableFloor(benchmark::State& state, mb::Scale s) {
+    generateFloorWith(state, s, Writing::Durably);
 }
 
 void generateSetFloor(benchmark::State& state, mb::Scale s) {
     generateFloorWith(state, s, Writing::OneSet);
+}
+
+// sprite.dat printed into the reused output buffer, whose pieces go nowhere: the formatting
+// alone.
+void formatSpriteDat(benchmark::State& state, mb::Scale s) {
+    const Project p = mb::makeProject(s.sprites);
+    mirelle::OutputBuffer out;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        size = 0;
+        out.setDestination([&size](std::string_view bytes) -> std::optional<mirelle::FileError> {
+            size += bytes.size();
+            benchmark::DoNotOptimize(bytes.data());
+            return std::nullopt;
+        });
+        mirelle::writeSpriteDat(p, out);
+        out.finish();
+    }
+    tag(state, s, size);
+}
+
+// The same bytes copied in memory, into a buffer of their size: the floor of the formatting.
+void formatCopy(benchmark::State& state, mb::Scale s) {
+    const std::string bytes = mirelle::spriteDat(mb::makeProject(s.sprites));
+    std::string copy(bytes.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    tag(state, s, bytes.size());
+}
+
+// The same, piece by piece into one reused buffer of the output buffer's size, which stays in
+// the caches as the formatter's does.
+void formatCopyReused(benchmark::State& state, mb::Scale s) {
+    const std::string bytes = mirelle::spriteDat(mb::makeProject(s.sprites));
+    const std::size_t piece = mirelle::OutputBuffer::DefaultCapacity;
+    const auto buffer = std::make_unique<char[]>(piece);
+    for (auto _ : state) {
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            std::memcpy(buffer.get(), bytes.data() + at, std::min(piece, bytes.size() - at));
+            benchmark::DoNotOptimize(buffer.get());
+            benchmark::ClobberMemory();
+        }
+    }
+    tag(state, s, bytes.size());
 }
 
 void registerAll() {
@@ -265,20 +316,27 @@ void registerAll() {
         {"read/core", readCore},
         {"read/reuse", readReuse},
         {"write/floor", writeFloor},
-        {"write/safe_floor", writeSafeFloor},
+        {"write/durable_floor", writeDurableFloor},
         {"write/core", writeCore},
         {"generate/floor", generateFloor},
-        {"generate/safe_floor", generateSafeFloor},
+        {"generate/durable_floor", generateDurableFloor},
         {"generate/set_floor", generateSetFloor},
         {"generate/core", generateCore},
         {"export/core", exportCore},
         {"check/core", checkCore},
     }};
+    const auto add = [](const std::string& name, Fn fn, const mb::Scale& scale) {
+        benchmark::RegisterBenchmark((name + "/" + scale.name).c_str(), fn, scale)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    };
     for (const auto& scale : mb::Scales)
         for (const auto& [name, fn] : kinds)
-            benchmark::RegisterBenchmark((std::string(name) + "/" + scale.name).c_str(), fn, scale)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+            add(name, fn, scale);
+    const mb::Scale& full = mb::Scales.back();
+    add("format/sprite_dat", formatSpriteDat, full);
+    add("format/copy", formatCopy, full);
+    add("format/copy_reused", formatCopyReused, full);
 }
 
 } // namespace

@@ -36,28 +36,9 @@ void put(OutputBuffer& out, const std::string& text) {
     putOnOneLine(out, text);
 }
 
-void put(OutputBuffer& out, std::integral auto v) {
-    const auto n = static_cast<std::int32_t>(v);
-    char* at = out.room(MaxNumberForm);
-    if (n >= 0)
-        *at++ = ' ';
-    out.advance(std::to_chars(at, at + MaxNumberForm - 1, n).ptr);
-}
-
-// The pieces joined by one blank each, nothing before the first or after the last.
-template <class First, class... Rest>
-void joined(OutputBuffer& out, const First& first, const Rest&... rest) {
-    put(out, first);
-    ((out.append(' '), put(out, rest)), ...);
-}
-
-void endLine(OutputBuffer& out) {
-    out.append("\r\n");
-}
-
 // The frame lines of the cell numbers most sprite sheets have, ready to be copied: two million
 // of them make a full project's sprite.dat, and copying eight bytes is far cheaper than
-// printing a number.
+// printing a number. Without its line end, each is also the number form of a small number.
 constexpr int TabledFrames = 1024;
 
 struct FrameLineTable {
@@ -86,26 +67,78 @@ constexpr FrameLineTable makeFrameLineTable() {
 
 constexpr FrameLineTable FrameLines = makeFrameLineTable();
 
-// The frame lines of one animation, in slot order, printed straight into the buffer.
-void putFrameLines(OutputBuffer& out, const FrameSlots& frames) {
-    static_assert(SubSlots * MaxFrameLine <= OutputBuffer::MaxRoom);
-    char* at = out.room(SubSlots * MaxFrameLine);
-    for (const FrameRec& f : frames) {
-        if (!f.InUse)
-            continue;
-        const int v = f.Frame;
-        if (v >= 0 && v < TabledFrames) {
+// N(v) at `at`, which has room for MaxNumberForm bytes; returns where it ends.
+char* printNumber(char* at, std::int32_t v) {
+    if (v >= 0 && v < TabledFrames) {
+        std::memcpy(at, FrameLines.text[v], MaxFrameLine);
+        return at + FrameLines.size[v] - 2;
+    }
+    if (v >= 0)
+        *at++ = ' ';
+    return std::to_chars(at, at + MaxNumberForm - 1, v).ptr;
+}
+
+void put(OutputBuffer& out, std::integral auto v) {
+    out.advance(printNumber(out.room(MaxNumberForm), static_cast<std::int32_t>(v)));
+}
+
+// The pieces joined by one blank each, nothing before the first or after the last.
+template <class First, class... Rest>
+void joined(OutputBuffer& out, const First& first, const Rest&... rest) {
+    if constexpr ((std::integral<First> && ... && std::integral<Rest>)) {
+        // Numbers alone (the closing line of every animation): all in one room.
+        char* at = out.room((1 + sizeof...(Rest)) * (MaxNumberForm + 1));
+        at = printNumber(at, static_cast<std::int32_t>(first));
+        ((*at++ = ' ', at = printNumber(at, static_cast<std::int32_t>(rest))), ...);
+        out.advance(at);
+    } else {
+        put(out, first);
+        ((out.append(' '), put(out, rest)), ...);
+    }
+}
+
+void endLine(OutputBuffer& out) {
+    out.append("\r\n");
+}
+
+// An animation's line and its frame lines, in slot order. The animation line ends with the
+// number of lines that follow, so the frame lines are printed first, a little further on,
+// counting them as they go (two million of them make a full project's sprite.dat); then the
+// count is put before them and they move up to follow it.
+void putAnimation(OutputBuffer& out, const AnimationRec& a) {
+    put(out, a.ID);
+    out.append(' ');
+    // " 101" and CR LF, and the two bytes more that printNumber may write on.
+    constexpr std::size_t CountRoom = MaxFrameLine;
+    static_assert(CountRoom + SubSlots * MaxFrameLine <= OutputBuffer::MaxRoom);
+    char* const start = out.room(CountRoom + SubSlots * MaxFrameLine);
+    char* const lines = start + CountRoom;
+    char* at = lines;
+    int count = 0;
+    for (const FrameRec& f : a.Frames) {
+        count += f.InUse ? 1 : 0;
+        // The line of a tabled number is copied whether or not the entry is in use, and kept
+        // only when it is: no branch for the flag.
+        const auto v = static_cast<std::uint16_t>(f.Frame); // a negative one is not tabled
+        if (v < TabledFrames) [[likely]] {
             std::memcpy(at, FrameLines.text[v], MaxFrameLine);
-            at += FrameLines.size[v];
+            at += f.InUse ? FrameLines.size[v] : 0;
             continue;
         }
-        if (v >= 0)
+        if (!f.InUse)
+            continue;
+        if (f.Frame >= 0)
             *at++ = ' ';
-        at = std::to_chars(at, at + MaxFrameLine, v).ptr;
+        at = std::to_chars(at, at + MaxFrameLine, f.Frame).ptr;
         *at++ = '\r';
         *at++ = '\n';
     }
-    out.advance(at);
+    char* head = printNumber(start, count);
+    *head++ = '\r';
+    *head++ = '\n';
+    const auto size = static_cast<std::size_t>(at - lines);
+    std::memmove(head, lines, size);
+    out.advance(head + size);
 }
 
 // The frame of every object file: N(n) and one record per list entry in list order, or the
@@ -249,9 +282,7 @@ void writeSpriteDat(const Project& p, OutputBuffer& out, Progress* progress) {
                    for (const AnimationRec& a : s.Animations) {
                        if (!a.InUse)
                            continue;
-                       joined(o, a.ID, countInUse(a.Frames));
-                       endLine(o);
-                       putFrameLines(o, a.Frames);
+                       putAnimation(o, a);
                        joined(o, a.DelaysFrame, a.DelaysAnim, a.Repeat, a.Play, a.Direction,
                               a.DefaultFrame);
                        endLine(o);
