@@ -116,13 +116,14 @@ void putAnimation(OutputBuffer& out, const AnimationRec& a) {
     char* at = lines;
     int count = 0;
     for (const FrameRec& f : a.Frames) {
-        count += f.InUse ? 1 : 0;
+        const unsigned inUse = f.InUse ? 1 : 0;
+        count += static_cast<int>(inUse);
         // The line of a tabled number is copied whether or not the entry is in use, and kept
         // only when it is: no branch for the flag.
         const auto v = static_cast<std::uint16_t>(f.Frame); // a negative one is not tabled
         if (v < TabledFrames) [[likely]] {
             std::memcpy(at, FrameLines.text[v], MaxFrameLine);
-            at += f.InUse ? FrameLines.size[v] : 0;
+            at += FrameLines.size[v] & (0u - inUse);
             continue;
         }
         if (!f.InUse)
