@@ -12,13 +12,6 @@
 
 namespace mirelle {
 
-namespace {
-
-// Repainting more often than this would cost more than the work it shows.
-constexpr qint64 RepaintIntervalMs = 50;
-
-} // namespace
-
 ProgressWindow::ProgressWindow(const QString& caption, QWidget* parent)
     : QDialog(parent)
     , label_(new QLabel(this))
@@ -57,8 +50,9 @@ void ProgressWindow::setCaption(const std::string& caption) {
 }
 
 void ProgressWindow::setLabel(const std::string& label) {
+    // Shown with the next repaint, like the bar: a command changes its label a dozen times in
+    // a few milliseconds, and each change shown at once would cost more than the command.
     label_->setText(toDisplay(label));
-    showBar(); // labels change a few times per command: keep the bar in step with them
     repaintNow(false);
 }
 

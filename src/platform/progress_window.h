@@ -17,6 +17,9 @@ namespace mirelle {
 class ProgressWindow final : public QDialog, public Progress {
     Q_OBJECT
 public:
+    // Repainting more often than this would cost more than the work it shows.
+    static constexpr qint64 RepaintIntervalMs = 50;
+
     explicit ProgressWindow(const QString& caption, QWidget* parent = nullptr);
     ~ProgressWindow() override;
 

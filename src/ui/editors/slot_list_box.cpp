@@ -41,6 +41,7 @@ SlotListBox::SlotListBox(const SlotListNames& names, std::string capacityMessage
     , downButton_(button(names.down, "Dw", "Move the selected entry down (Ctrl+Down)", this)) {
     list_->setObjectName(names.list);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true); // one line each, as in the main window's lists
     keepCurrentSelected(list_);
     // Keyboard access from the list: Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down move.
     pressButtonsByKeys(list_, {{Qt::Key_Insert, addButton_},

@@ -21,6 +21,8 @@ ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
     list_->setObjectName(QStringLiteral("lstObjects(%1)").arg(tab));
     list_->setAccessibleName(objects->title()); // a screen reader names the list by its frame
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line of text each: the view need not measure every entry again when one is added.
+    list_->setUniformItemSizes(true);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('M'))));
     auto* objectsLayout = new QVBoxLayout(objects);
     objectsLayout->addWidget(list_);

@@ -102,15 +102,20 @@ TEST(ProgressWindow, ShowsCaptionLabelAndKeepsTheCommandsNumbers) {
     ASSERT_TRUE(label && bar);
     EXPECT_EQ(w.value(), 0);
 
+    // The bar and the label are brought up to date by the first change after the window's
+    // repaint interval.
+    const auto pastTheInterval = [] { QTest::qWait(ProgressWindow::RepaintIntervalMs + 10); };
     w.setMaximum(5);
     w.step();
-    w.setLabel("Loading Button Data..."); // brings the bar up to date
+    pastTheInterval();
+    w.setLabel("Loading Button Data...");
     EXPECT_EQ(label->text(), "Loading Button Data...");
     EXPECT_EQ(bar->maximum(), 5);
     EXPECT_EQ(bar->value(), 1);
 
     // Beyond the maximum the bar stays full and the number is still what was set.
     w.setValue(7);
+    pastTheInterval();
     w.setLabel("Loading Log Data...");
     EXPECT_EQ(w.value(), 7);
     EXPECT_EQ(bar->value(), 5);
@@ -124,6 +129,38 @@ TEST(ProgressWindow, RepaintsFarLessOftenThanItIsStepped) {
         w.step();
     EXPECT_LT(w.repaints() - before, 1000);
     EXPECT_EQ(w.value(), 100000);
+}
+
+// Counts the paints of a widget.
+class Paints final : public QObject {
+public:
+    explicit Paints(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A command sets its label a dozen times in a few milliseconds (Save, Generate Data): each
+// change waits for the next repaint like a step does, and the bar is not drawn again for it.
+TEST(ProgressWindow, LabelChangesWaitForTheNextRepaintToo) {
+    ProgressWindow w("Saving Data...");
+    w.setMaximum(11);
+    auto* bar = w.findChild<QProgressBar*>("prbProgress");
+    ASSERT_NE(bar, nullptr);
+    Paints paints(bar);
+    const int before = w.repaints();
+    for (int i = 0; i < 11; ++i) {
+        w.setLabel("Saving part " + std::to_string(i) + "...");
+        w.step();
+    }
+    EXPECT_LE(w.repaints() - before, 2);
+    EXPECT_LE(paints.count, 2);
+    EXPECT_EQ(w.findChild<QLabel*>("lblProgress")->text(), "Saving part 10...");
 }
 
 // Answers the next message box with the given button after checking what it shows.
