@@ -16,6 +16,18 @@ namespace {
     throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
 }
 
+void writeAll(int fd, std::string_view bytes, const std::string& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail("cannot write", path);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 } // namespace
 
 std::string readBytes(const std::string& path) {
@@ -43,15 +55,7 @@ void writeBytes(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         fail("cannot create", path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail("cannot write", path);
-        done += static_cast<std::size_t>(n);
-    }
+    writeAll(fd, bytes, path);
     if (::close(fd) != 0)
         fail("cannot close", path);
 }
@@ -63,15 +67,7 @@ void writeDurably(const std::string& folder, const std::vector<NamedBytes>& file
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0)
             fail("cannot create", temp);
-        std::size_t done = 0;
-        while (done < f.bytes.size()) {
-            const ssize_t n = ::write(fd, f.bytes.data() + done, f.bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                fail("cannot write", temp);
-            done += static_cast<std::size_t>(n);
-        }
+        writeAll(fd, f.bytes, temp);
         if (::fsync(fd) != 0)
             fail("cannot sync", temp);
         if (::close(fd) != 0)
