@@ -461,8 +461,9 @@ TEST(EngineFiles, AFileLongerThanTheBufferComesOutTheSame) {
         EXPECT_EQ(joined, whole[0]);
         EXPECT_EQ(file.build(p), whole[0]);
         const std::string_view name = file.name;
-        if (name == "sprite.dat" || name == "text.dat")
+        if (name == "sprite.dat" || name == "text.dat") {
             EXPECT_GT(pieces.size(), 2u);
+        }
     }
 }
 
