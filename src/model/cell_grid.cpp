@@ -2,16 +2,16 @@
 
 namespace mirelle {
 
-CellGrid cellGrid(const GridSpec& spec, int imageWidth, int imageHeight) {
-    if (spec.first <= 0 || spec.second <= 0 || imageWidth <= 0 || imageHeight <= 0)
+CellGrid cellGrid(const GridCut& cut, int imageWidth, int imageHeight) {
+    if (cut.first <= 0 || cut.second <= 0 || imageWidth <= 0 || imageHeight <= 0)
         return {};
     CellGrid g;
-    if (spec.by == GridSpec::By::CellSize) {
-        g.cellWidth = spec.first;
-        g.cellHeight = spec.second;
+    if (cut.by == GridCut::By::CellSize) {
+        g.cellWidth = cut.first;
+        g.cellHeight = cut.second;
     } else {
-        g.cellWidth = imageWidth / spec.second;
-        g.cellHeight = imageHeight / spec.first;
+        g.cellWidth = imageWidth / cut.second;
+        g.cellHeight = imageHeight / cut.first;
     }
     if (g.cellWidth == 0 || g.cellHeight == 0)
         return {};

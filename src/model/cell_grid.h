@@ -9,20 +9,20 @@
 
 namespace mirelle {
 
-struct GridSpec {
+struct GridCut {
     enum class By { CellSize, RowsAndColumns };
     By by = By::CellSize;
     int first = 0;  // cell width, or rows
     int second = 0; // cell height, or columns
 
-    bool operator==(const GridSpec&) const = default;
+    bool operator==(const GridCut&) const = default;
 };
 
-inline GridSpec gridOfCellSize(int cellWidth, int cellHeight) {
-    return {GridSpec::By::CellSize, cellWidth, cellHeight};
+inline GridCut gridOfCellSize(int cellWidth, int cellHeight) {
+    return {GridCut::By::CellSize, cellWidth, cellHeight};
 }
-inline GridSpec gridOfRowsAndColumns(int rows, int columns) {
-    return {GridSpec::By::RowsAndColumns, rows, columns};
+inline GridCut gridOfRowsAndColumns(int rows, int columns) {
+    return {GridCut::By::RowsAndColumns, rows, columns};
 }
 
 struct CellGrid {
@@ -36,9 +36,9 @@ struct CellGrid {
     bool operator==(const CellGrid&) const = default;
 };
 
-// The whole cells of an image of the given pixel size; empty when the spec gives no positive
+// The whole cells of an image of the given pixel size; empty when the cut gives no positive
 // size or the image is smaller than one cell.
-CellGrid cellGrid(const GridSpec& spec, int imageWidth, int imageHeight);
+CellGrid cellGrid(const GridCut& cut, int imageWidth, int imageHeight);
 
 struct CellRect {
     int x = 0;

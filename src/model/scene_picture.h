@@ -27,7 +27,7 @@ struct ScenePiece {
     int x = 0;
     int y = 0;
     int imageSlot = -1;
-    GridSpec grid;      // how the image is cut into cells
+    GridCut grid;       // how the image is cut into cells
     int cell = 0;       // the cell drawn; an image without cells is drawn whole
     bool whole = false; // the layer is an image: drawn whole, whatever its cells
     int textSlot = -1;

@@ -13,7 +13,7 @@ namespace {
 
 TEST(CellGrid, CountsTheWholeCellsOfAnImage) {
     struct Case {
-        GridSpec spec;
+        GridCut cut;
         int width;
         int height;
         CellGrid expected;
@@ -32,9 +32,9 @@ TEST(CellGrid, CountsTheWholeCellsOfAnImage) {
         {gridOfRowsAndColumns(2, 100), 64, 32, {}}, // more columns than pixels
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spec.first << " x " << c.spec.second << " on "
-                                        << c.width << " x " << c.height);
-        const CellGrid g = cellGrid(c.spec, c.width, c.height);
+        SCOPED_TRACE(testing::Message() << c.cut.first << " x " << c.cut.second << " on " << c.width
+                                        << " x " << c.height);
+        const CellGrid g = cellGrid(c.cut, c.width, c.height);
         EXPECT_EQ(g, c.expected);
         EXPECT_EQ(g.count(), c.expected.columns * c.expected.rows);
     }

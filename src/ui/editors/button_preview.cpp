@@ -118,11 +118,11 @@ void ButtonPreview::redraw() {
         return;
     }
     const QImage& image = loaded.image;
-    const GridSpec spec = gridOfRowsAndColumns(button_.Rows, button_.Columns);
-    const CellGrid grid = cellGrid(spec, image.width(), image.height());
+    const GridCut cut = gridOfRowsAndColumns(button_.Rows, button_.Columns);
+    const CellGrid grid = cellGrid(cut, image.width(), image.height());
     summary_->setText("Template \"" + toDisplay(button_.Template) +
                       "\": " + pixels(image.width(), image.height()) + " pixels; " +
-                      cellsText(spec, grid, image.size()));
+                      cellsText(cut, grid, image.size()));
     if (grid.empty()) {
         showNoCells("Set the rows and columns of the template cells.");
         return;

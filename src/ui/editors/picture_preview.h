@@ -21,7 +21,7 @@ class PictureView;
 struct PictureRequest {
     std::optional<ImageJob> job; // nullopt when no picture is named
     QString nothing;             // why, without a job
-    GridSpec grid;               // the cells drawn over the picture
+    GridCut grid;                // the cells drawn over the picture
     std::optional<int> orient;   // a cursor's orientation: its hot spot is marked
 };
 

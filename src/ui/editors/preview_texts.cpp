@@ -10,17 +10,16 @@ QString counted(int n, const QString& one, const QString& many) {
     return QString::number(n) + " " + (n == 1 ? one : many);
 }
 
-QString cellsText(const GridSpec& spec, const CellGrid& grid, const QSize& size) {
-    if (spec.first <= 0 || spec.second <= 0)
-        return spec.by == GridSpec::By::CellSize ? "no cells: the cell size is not set"
-                                                 : "no cells: the rows and columns are not set";
+QString cellsText(const GridCut& cut, const CellGrid& grid, const QSize& size) {
+    if (cut.first <= 0 || cut.second <= 0)
+        return cut.by == GridCut::By::CellSize ? "no cells: the cell size is not set"
+                                               : "no cells: the rows and columns are not set";
     if (grid.empty())
-        return spec.by == GridSpec::By::CellSize
-                   ? "no cells: a cell of " + pixels(spec.first, spec.second) +
+        return cut.by == GridCut::By::CellSize
+                   ? "no cells: a cell of " + pixels(cut.first, cut.second) +
                          " is larger than the picture"
-                   : "no cells: the picture is too small for " +
-                         counted(spec.first, "row", "rows") + " and " +
-                         counted(spec.second, "column", "columns");
+                   : "no cells: the picture is too small for " + counted(cut.first, "row", "rows") +
+                         " and " + counted(cut.second, "column", "columns");
     QString text = counted(grid.count(), "cell", "cells") + " (" +
                    counted(grid.columns, "column", "columns") + ", " +
                    counted(grid.rows, "row", "rows") + ") of " +
