@@ -19,6 +19,7 @@ deb=$(ls "$scratch"/out/mirelle_*.deb)
 
 expected="./usr/bin/mirelle
 ./usr/bin/mirelle-cli
+./usr/lib/mirelle/modules/libmirelle-sound.so
 ./usr/share/applications/$app.desktop
 ./usr/share/mime/packages/$app.xml
 ./usr/share/metainfo/$app.metainfo.xml
@@ -37,6 +38,9 @@ for f in $expected; do
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
     { echo "check-package: the package does not depend on Qt's widgets library"; exit 1; }
+# The sound module's own libraries count too: without them the previews play nothing.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' ||
+    { echo "check-package: the package does not depend on Qt's multimedia library"; exit 1; }
 
 # Installed into a scratch root, the project file type is known to the MIME database and
 # the menu entry starts a program that is there.

@@ -1,67 +1,63 @@
 #include "sound_player.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "sound_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <memory>
 
 namespace mirelle {
 
 namespace {
 
-class SystemSoundPlayer : public SoundPlayer {
+// The system's player: the sound module, loaded when a preview first asks something. Where it
+// cannot be loaded, every sound is unavailable with the reason.
+class SystemSoundPlayer final : public SoundPlayer {
 public:
     using SoundPlayer::SoundPlayer;
 
     QString unavailableReason() override {
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return QStringLiteral("No audio output on this machine");
-        if (!media()->isAvailable())
-            return QStringLiteral("Qt Multimedia cannot play sound on this machine");
-        return {};
+        if (SoundBackend* b = backend())
+            return b->unavailableReason();
+        return moduleError_;
     }
 
     void play(const QString& file, double volume) override {
-        QMediaPlayer* player = media();
-        player->stop();
-        output_->setVolume(static_cast<float>(volume));
-        player->setSource(QUrl::fromLocalFile(file));
-        player->play();
+        if (SoundBackend* b = backend())
+            b->play(file, volume);
+        else
+            emit failed(moduleError_);
     }
 
     void stop() override {
-        if (player_)
-            player_->stop();
+        if (backend_)
+            backend_->stop();
     }
 
-    bool playing() const override {
-        return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
-    }
+    bool playing() const override { return backend_ && backend_->playing(); }
 
 private:
-    QMediaPlayer* media() {
-        if (player_)
-            return player_;
-        player_ = new QMediaPlayer(this);
-        output_ = new QAudioOutput(this);
-        player_->setAudioOutput(output_);
-        connect(player_, &QMediaPlayer::playbackStateChanged, this,
-                [this](QMediaPlayer::PlaybackState s) {
-                    if (s == QMediaPlayer::StoppedState)
-                        emit stopped();
-                });
-        connect(player_, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString& reason) {
-                    player_->stop();
-                    emit failed(reason.isEmpty() ? QStringLiteral("the file cannot be played")
-                                                 : reason);
-                });
-        return player_;
+    SoundBackend* backend() {
+        if (backend_ || !moduleError_.isEmpty())
+            return backend_.get();
+        QLibrary module(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral(MIRELLE_SOUND_MODULE)));
+        const auto create =
+            reinterpret_cast<NewSoundBackend>(module.resolve(NewSoundBackendSymbol));
+        if (!create) {
+            moduleError_ =
+                QStringLiteral("The sound module could not be loaded: ") + module.errorString();
+            return nullptr;
+        }
+        // The module stays loaded to the end: QLibrary leaves it loaded when it goes.
+        backend_.reset(create(
+            {[this] { emit stopped(); }, [this](const QString& reason) { emit failed(reason); }}));
+        return backend_.get();
     }
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<SoundBackend> backend_;
+    QString moduleError_;
 };
 
 } // namespace

@@ -1,0 +1,35 @@
+// The system's sound player lives in a module loaded on first use: the program must find it
+// beside itself, and must not have loaded Qt Multimedia before a sound is asked for.
+#include "platform/sound_player.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+using namespace mirelle;
+
+namespace {
+
+bool multimediaLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("libQt6Multimedia");
+}
+
+TEST(SoundModule, IsLoadedOnTheFirstQuestionAndAnswersIt) {
+    EXPECT_FALSE(multimediaLoaded()) << "the program links Qt Multimedia itself";
+    const std::unique_ptr<SoundPlayer> player(newSystemSoundPlayer(nullptr));
+    EXPECT_FALSE(multimediaLoaded()) << "making the player loaded the module already";
+
+    // This machine may or may not have an audio output; either way the answer comes from the
+    // module, not from failing to load it.
+    const std::string reason = player->unavailableReason().toStdString();
+    EXPECT_EQ(reason.find("sound module"), std::string::npos) << reason;
+    EXPECT_TRUE(multimediaLoaded());
+    EXPECT_FALSE(player->playing());
+    player->stop();
+}
+
+} // namespace
