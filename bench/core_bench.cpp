@@ -69,11 +69,12 @@ std::string projectPath(const mb::Scale& s) {
 
 // Reports the frame lines so that bench/run can give the cost per frame line.
 void tag(benchmark::State& state, const mb::Scale& s, std::size_t bytes) {
-    // Left out for the project without frames: the spread of a column of zeros would be
-    // written as NaN, which is not JSON.
+    // A column of zeros is left out (the project without frames, a measure that handles no
+    // bytes): its spread would be written as NaN, which is not JSON.
     if (s.sprites > 0)
         state.counters["frame_lines"] = static_cast<double>(mb::frameLinesOf(s.sprites));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    if (bytes > 0)
+        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
 void readFloor(benchmark::State& state, mb::Scale s) {

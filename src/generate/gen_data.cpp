@@ -53,11 +53,13 @@ std::string folderOf(const std::string& path) {
 
 GenerateOutcome runGenData(Project& p, Prompts& prompts, GenerateOutcome outcome) {
     std::optional<SetError> error;
+    // The lists are shown again only when the objects never opened leave them: refilling
+    // every list of a full project is most of the window's share of the work.
+    outcome.listsChanged = hasUnopenedObjects(p);
     {
         auto progress = prompts.openProgress(GenDataCaption);
         error = GenData(p, *progress);
     } // the progress window closes before any message appears
-    outcome.listsChanged = true;
     if (error) {
         outcome.failed = true;
         std::string changed = changedFiles(*error);

@@ -66,8 +66,9 @@ SaveOutcome saveProject(Project& p, Prompts& prompts, WindowUpdate& update) {
     {
         auto progress = prompts.openProgress("Saving Data...");
         progress->setLabel("Removing New Objects...");
+        // The lists are shown again only when this leaves them changed.
+        update.listsChanged = hasUnopenedObjects(p);
         dropUnopenedObjects(p);
-        update.listsChanged = true;
         error = writeProjectFile(p, p.ProjectPath, progress.get());
         if (!error)
             progress->setValue(progress->maximum());
