@@ -88,7 +88,7 @@ void MainWindow::build() {
     menu_ = buildMainMenu(this, history_->stack());
     recent_ = new RecentMenu(menu_.recent, this);
     connect(recent_, &RecentMenu::chosen, this, &MainWindow::openRecent);
-    buildPages();
+    buildShell();
     // Room for the object buttons and a few more list entries than the pages need.
     QSize size = sizeHint() + QSize(0, fontMetrics().height() * 8);
     if (const QScreen* shown = screen())
@@ -109,7 +109,9 @@ void MainWindow::build() {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildPages() {
+// The window as it opens: the tab strip over the "[ NO DATA LOADED]" page and the object
+// buttons. The project's pages are built when a project first needs them.
+void MainWindow::buildShell() {
     auto* central = new QWidget(this);
     central->setObjectName("frmMainClient");
 
@@ -133,9 +135,12 @@ void MainWindow::buildPages() {
     noDataLabel->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(noData))->addWidget(noDataLabel);
     frames_[0] = noData;
-
+    panels_->addWidget(noData);
+    // The application page is the first a project shows, and the tallest: the window opens
+    // at the size it will keep.
     appPage_ = new AppPage(panels_);
     frames_[1] = appPage_;
+    panels_->addWidget(appPage_);
     connect(appPage_->rootFolderBox(), &QLineEdit::textChanged, this, [this](const QString& text) {
         // The validator lets only storable text through. Typing in one go is one step.
         if (const auto bytes = fromDisplay(text))
@@ -145,42 +150,6 @@ void MainWindow::buildPages() {
     });
     connect(appPage_->rootFolderBox(), &QLineEdit::editingFinished, this,
             [this] { ++rootFolderTyping_; });
-
-    for (const CategoryPage& categoryPage : categoryPages()) {
-        auto* objectPage = new ObjectPage(categoryPage, panels_);
-        const int tab = tabOf(categoryPage.category);
-        frames_[tab] = objectPage;
-        QListWidget* l = objectPage->list();
-        connect(l, &QListWidget::currentRowChanged, this, [this, tab] { onListClick(tab); });
-        connect(l, &QListWidget::itemClicked, this, [this, tab] { onListClick(tab); });
-        keepCurrentSelected(l);
-        connect(l, &QListWidget::itemDoubleClicked, this, [this, tab] {
-            onListClick(tab);
-            editObject();
-        });
-    }
-    frames_[11] = makeLogPage(panels_);
-    for (QWidget* frame : frames_)
-        panels_->addWidget(frame);
-
-    struct Opener {
-        const char* button;
-        SettingsDialog dialog;
-    };
-    static constexpr Opener openers[] = {
-        {"cmdAppWindowProps", SettingsDialog::WindowProps},
-        {"cmdAppSoundProps", SettingsDialog::SoundProps},
-        {"cmdAppSplashProps", SettingsDialog::SplashProps},
-        {"cmdAppLogProps", SettingsDialog::LogProps},
-        {"cmdLogEditType", SettingsDialog::LogTypes},
-        {"cmdLogEditFile", SettingsDialog::LogFiles},
-        {"cmdLogEditCustom", SettingsDialog::LogCustom},
-    };
-    for (const Opener& o : openers) {
-        connect(panels_->findChild<QPushButton*>(o.button), &QPushButton::clicked, this,
-                [this, dialog = o.dialog] { openSettings(dialog); });
-    }
-    panels_->setCurrentWidget(frames_[0]);
 
     buttons_ = new QWidget(central);
     buttons_->setObjectName("fraButtons");
@@ -202,12 +171,6 @@ void MainWindow::buildPages() {
     connect(add_, &QPushButton::clicked, this, &MainWindow::addObject);
     connect(edit_, &QPushButton::clicked, this, &MainWindow::editObject);
     connect(remove_, &QPushButton::clicked, this, &MainWindow::removeObject);
-    // Keyboard access from a list: Insert adds, Delete removes, Enter edits.
-    for (int tab = FirstObjectTab; tab <= LastObjectTab; ++tab)
-        pressButtonsByKeys(list(tab), {{Qt::Key_Insert, add_},
-                                       {Qt::Key_Delete, remove_},
-                                       {Qt::Key_Return, edit_},
-                                       {Qt::Key_Enter, edit_}});
 
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tabs_);
@@ -227,11 +190,68 @@ void MainWindow::buildPages() {
             [stepTab] { stepTab(-1); });
 }
 
-ObjectPage* MainWindow::page(int tab) const {
+// The pages of lists, statistics and settings buttons are most of what the window would
+// build at start-up, and nothing shows them before there is a project.
+void MainWindow::ensurePages() {
+    if (frames_[11])
+        return;
+    for (const CategoryPage& categoryPage : categoryPages()) {
+        auto* objectPage = new ObjectPage(categoryPage, panels_);
+        const int tab = tabOf(categoryPage.category);
+        frames_[tab] = objectPage;
+        QListWidget* l = objectPage->list();
+        connect(l, &QListWidget::currentRowChanged, this, [this, tab] { onListClick(tab); });
+        connect(l, &QListWidget::itemClicked, this, [this, tab] { onListClick(tab); });
+        keepCurrentSelected(l);
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, tab] {
+            onListClick(tab);
+            editObject();
+        });
+        // Keyboard access from a list: Insert adds, Delete removes, Enter edits.
+        pressButtonsByKeys(l, {{Qt::Key_Insert, add_},
+                               {Qt::Key_Delete, remove_},
+                               {Qt::Key_Return, edit_},
+                               {Qt::Key_Enter, edit_}});
+    }
+    frames_[11] = makeLogPage(panels_);
+    for (int tab = 2; tab <= 11; ++tab)
+        panels_->addWidget(frames_[tab]);
+
+    struct Opener {
+        const char* button;
+        SettingsDialog dialog;
+    };
+    static constexpr Opener openers[] = {
+        {"cmdAppWindowProps", SettingsDialog::WindowProps},
+        {"cmdAppSoundProps", SettingsDialog::SoundProps},
+        {"cmdAppSplashProps", SettingsDialog::SplashProps},
+        {"cmdAppLogProps", SettingsDialog::LogProps},
+        {"cmdLogEditType", SettingsDialog::LogTypes},
+        {"cmdLogEditFile", SettingsDialog::LogFiles},
+        {"cmdLogEditCustom", SettingsDialog::LogCustom},
+    };
+    for (const Opener& o : openers) {
+        connect(panels_->findChild<QPushButton*>(o.button), &QPushButton::clicked, this,
+                [this, dialog = o.dialog] { openSettings(dialog); });
+    }
+    // Tab goes from the strip through the shown page to the object buttons below it, as
+    // the window reads; the pages came last into the focus chain, so the buttons move to its
+    // end.
+    QWidget* last = remove_;
+    for (QWidget* w = remove_->nextInFocusChain(); w != this && w != add_;
+         w = w->nextInFocusChain())
+        last = w;
+    setTabOrder(last, add_);
+    setTabOrder(add_, edit_);
+    setTabOrder(edit_, remove_);
+}
+
+ObjectPage* MainWindow::page(int tab) {
+    ensurePages();
     return isObjectTab(tab) ? static_cast<ObjectPage*>(frames_[tab]) : nullptr;
 }
 
-QListWidget* MainWindow::list(int tab) const {
+QListWidget* MainWindow::list(int tab) {
     return page(tab)->list();
 }
 
@@ -268,6 +288,7 @@ void MainWindow::onTabChanged(int index) {
     }
     if (t == shownTab_)
         return;
+    ensurePages();
     panels_->setCurrentWidget(frames_[t]);
     shownTab_ = t;
 
@@ -334,8 +355,10 @@ void MainWindow::apply(const WindowUpdate& u) {
         menu_.genDataAs->setEnabled(true);
         menu_.checkProject->setEnabled(true);
     }
-    if (u.showProjectPages && panels_->currentWidget() == frames_[0])
+    if (u.showProjectPages && panels_->currentWidget() == frames_[0]) {
+        ensurePages();
         panels_->setCurrentWidget(frames_[shownTab_]);
+    }
     if (u.captionChanged)
         showCaption();
     if (u.rootFolderChanged)
@@ -580,7 +603,7 @@ void MainWindow::addObject() {
     edit_->setEnabled(true);
 }
 
-std::optional<MainWindow::Selection> MainWindow::selection() const {
+std::optional<MainWindow::Selection> MainWindow::selection() {
     const int t = shownTab_;
     if (!isObjectTab(t))
         return std::nullopt;

@@ -97,7 +97,8 @@ protected:
 
 private:
     void build();
-    void buildPages();
+    void buildShell();
+    void ensurePages();
     void onTabChanged(int index);
     void onListClick(int tab);
     void selectEntry(int tab, int row);
@@ -108,8 +109,8 @@ private:
     void mirrorStep(const ChangeScope& scope);
     void showCaption();
     template <class Command> auto keepingDroppedObjects(Command command);
-    ObjectPage* page(int tab) const;
-    QListWidget* list(int tab) const;
+    ObjectPage* page(int tab);
+    QListWidget* list(int tab);
 
     // The entry the object buttons act on: the selected one of the shown category's list.
     struct Selection {
@@ -118,7 +119,7 @@ private:
         QListWidget* list;
         int row;
     };
-    std::optional<Selection> selection() const;
+    std::optional<Selection> selection();
 
     Prompts& prompts_;
     std::unique_ptr<Desktop> ownDesktop_; // when none was given

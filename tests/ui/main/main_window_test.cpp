@@ -38,6 +38,11 @@ protected:
         return find<QListWidget>(QStringLiteral("lstObjects(%1)").arg(tab));
     }
     QWidget* frame(int tab) { return find(QStringLiteral("fraTab(%1)").arg(tab)); }
+    // A project's page is built when a project first needs it: before, it may not exist.
+    bool pageShown(int tab) {
+        const auto* w = window.findChild<QWidget*>(QStringLiteral("fraTab(%1)").arg(tab));
+        return w && w->isVisible();
+    }
     bool coverShown(int tab) { return !find(QStringLiteral("fraCover(%1)").arg(tab))->isHidden(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
     QPushButton* button(const char* name) { return find<QPushButton>(name); }
@@ -57,10 +62,8 @@ TEST_F(MainWindowTest, StartsWithNoDataAndTheMenusOfNoProject) {
     EXPECT_EQ(window.windowTitle(), "Mirelle");
     EXPECT_TRUE(frame(0)->isVisible());
     for (int tab = 1; tab <= 11; ++tab)
-        EXPECT_FALSE(frame(tab)->isVisible()) << tab;
+        EXPECT_FALSE(pageShown(tab)) << tab;
     EXPECT_FALSE(find("fraButtons")->isVisible());
-    for (int tab = 2; tab <= 10; ++tab)
-        EXPECT_TRUE(coverShown(tab)) << tab;
     EXPECT_TRUE(button("cmdObjAdd")->isEnabled());
     EXPECT_FALSE(button("cmdObjEdit")->isEnabled());
     EXPECT_FALSE(button("cmdObjRemove")->isEnabled());
@@ -101,6 +104,7 @@ TEST_F(MainWindowTest, StartsWithNoDataAndTheMenusOfNoProject) {
 }
 
 TEST_F(MainWindowTest, EachObjectListIsNamedByItsFrameForScreenReaders) {
+    newProject();
     const char* captions[] = {"Button Objects", "Cursor Objects", "Image Objects",
                               "Text Objects",   "Font Objects",   "Music Objects",
                               "SFX Objects",    "Sprite Objects", "Scene Objects"};
@@ -111,9 +115,30 @@ TEST_F(MainWindowTest, EachObjectListIsNamedByItsFrameForScreenReaders) {
 TEST_F(MainWindowTest, TabClicksBeforeAnyProjectChangeNothing) {
     clickTab(4);
     EXPECT_TRUE(frame(0)->isVisible());
-    EXPECT_FALSE(frame(4)->isVisible());
+    EXPECT_FALSE(pageShown(4));
     EXPECT_EQ(find<QTabBar>("DataTabStrip")->currentIndex(), 0);
     EXPECT_EQ(window.shownTab(), 1);
+}
+
+// The pages are built after the object buttons, when the first project needs them; Tab
+// still reads the window from the top: the strip, the shown page, then the buttons below it.
+TEST_F(MainWindowTest, TabGoesFromTheStripThroughThePageToTheObjectButtons) {
+    window.openProjectFile(Fixture);
+    clickTab(2);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    find("DataTabStrip")->setFocus();
+    QStringList chain;
+    for (QWidget* w = QApplication::focusWidget(); w && chain.size() < 8;) {
+        // The strip's own scroll arrows, where the screen is narrower than the strip.
+        if (!w->objectName().startsWith(QLatin1String("Scroll")))
+            chain << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+    }
+    chain.removeDuplicates();
+    EXPECT_EQ(chain, (QStringList{"DataTabStrip", "lstObjects(2)", "cmdObjAdd", "cmdObjEdit",
+                                  "cmdObjRemove"}));
 }
 
 TEST_F(MainWindowTest, NewShowsTheApplicationPageAndEnablesSave) {
@@ -122,8 +147,10 @@ TEST_F(MainWindowTest, NewShowsTheApplicationPageAndEnablesSave) {
     EXPECT_FALSE(frame(0)->isVisible());
     EXPECT_TRUE(frame(1)->isVisible());
     EXPECT_FALSE(find("fraButtons")->isVisible());
-    for (int tab = 2; tab <= 10; ++tab)
+    for (int tab = 2; tab <= 10; ++tab) {
         EXPECT_EQ(list(tab)->count(), 0);
+        EXPECT_TRUE(coverShown(tab)) << tab;
+    }
     EXPECT_TRUE(action("mnuSave")->isEnabled()); // runs Save As until there is a file
     EXPECT_TRUE(action("mnuSaveAs")->isEnabled());
     EXPECT_TRUE(action("mnuGenDataAs")->isEnabled());
@@ -402,7 +429,8 @@ TEST_F(MainWindowTest, ADamagedFileIsReportedAndNothingIsLoaded) {
     EXPECT_NE(prompts.asked[0].text.find("line"), std::string::npos);
     EXPECT_TRUE(frame(0)->isVisible());
     EXPECT_EQ(window.windowTitle(), "Mirelle");
-    EXPECT_EQ(list(2)->count(), 0);
+    EXPECT_FALSE(pageShown(2));
+    EXPECT_TRUE(window.project().list(Category::Buttons).empty());
     EXPECT_FALSE(action("mnuSave")->isEnabled());
 }
 
