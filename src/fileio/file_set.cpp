@@ -281,6 +281,10 @@ std::optional<FileError> FileSetWriter::write(std::size_t file, std::string_view
                 continue;
             return FileError{f.path, reasonOf(errno)};
         }
+        // The disk starts on what was written while the rest is still being made, so that
+        // the sync at the end waits for less. A hint only: the sync decides.
+        ::sync_file_range(f.fd, f.written, w, SYNC_FILE_RANGE_WRITE);
+        f.written += w;
         done += static_cast<std::size_t>(w);
         ++f.pieces;
     }

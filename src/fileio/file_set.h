@@ -79,6 +79,7 @@ private:
         bool unnamed = false;
         std::string tempPath; // once the temporary file has a name
         int pieces = 0;
+        off_t written = 0;
         int syncError = 0;
         bool placed = false;
     };
