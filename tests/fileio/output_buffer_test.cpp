@@ -60,8 +60,9 @@ TEST(OutputBuffer, HandsOnFullBuffersInOrderAndTheRestAtTheEnd) {
     for (const std::string& p : r.pieces) {
         EXPECT_FALSE(p.empty());
         sawLong = sawLong || p == longText;
-        if (p != longText)
+        if (p != longText) {
             EXPECT_LE(p.size(), cap);
+        }
     }
     EXPECT_TRUE(sawLong);
 }

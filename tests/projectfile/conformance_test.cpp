@@ -32,8 +32,9 @@ TEST_P(Conformance, ReadsAndWritesBackByteIdentical) {
     const std::string& expected = rewrite.empty() ? original : rewrite;
 
     EXPECT_EQ(writeOk(readOk(original)), expected);
-    if (!rewrite.empty())
+    if (!rewrite.empty()) {
         EXPECT_EQ(writeOk(readOk(rewrite)), rewrite);
+    }
 }
 
 // The same through the editor's Open and Save commands; only the project's own path differs,
