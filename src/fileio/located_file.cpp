@@ -10,10 +10,8 @@ namespace {
 
 // Absolute, or on a Windows drive (which the stored-path rule turns down whatever the root).
 bool needsNoRoot(std::string_view stored) {
-    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    if (stored.size() >= 2 && letter(stored[0]) && stored[1] == ':')
-        return true;
-    return !stored.empty() && (stored[0] == '/' || stored[0] == '\\');
+    return isDriveOrNetworkPath(stored) ||
+           (!stored.empty() && (stored[0] == '/' || stored[0] == '\\'));
 }
 
 // The stored path written with this machine's separator, below `base`.

@@ -38,14 +38,6 @@ std::string folded(std::string_view bytes) {
     return out;
 }
 
-bool isDriveOrNetworkPath(std::string_view s) {
-    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    if (s.size() >= 2 && letter(s[0]) && s[1] == ':')
-        return true;
-    const auto sep = [](char c) { return c == '\\' || c == '/'; };
-    return s.size() >= 2 && sep(s[0]) && sep(s[1]);
-}
-
 // The parts between separators, "." left out.
 std::vector<std::string_view> partsOf(std::string_view s) {
     std::vector<std::string_view> parts;
@@ -120,6 +112,14 @@ bool isAbsolute(std::string_view stored) {
 }
 
 } // namespace
+
+bool isDriveOrNetworkPath(std::string_view s) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (s.size() >= 2 && letter(s[0]) && s[1] == ':')
+        return true;
+    const auto sep = [](char c) { return c == '\\' || c == '/'; };
+    return s.size() >= 2 && sep(s[0]) && sep(s[1]);
+}
 
 ResolvedPath resolveRootFolder(std::string_view stored) {
     if (namesNoFile(stored))

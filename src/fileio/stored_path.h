@@ -26,6 +26,9 @@ struct ResolvedPath {
     std::string missingPart; // as stored, 8-bit
 };
 
+// "C:..." or "\\server\...": a place only Windows can follow, whatever the root folder.
+bool isDriveOrNetworkPath(std::string_view stored);
+
 // The root folder as stored, followed like any stored path (a relative one from the current
 // folder). Found only when it is a folder on this machine; NotAFile when it names a file.
 ResolvedPath resolveRootFolder(std::string_view stored);
