@@ -49,9 +49,26 @@ private:
 
 void showEntries(QListWidget* list, const std::vector<ListEntry>& entries) {
     const QSignalBlocker block(list);
-    list->clear();
-    for (const ListEntry& e : entries)
-        list->addItem(itemFor(e));
+    // The items already there are kept where their entry is the same: a full list shown again
+    // after a step or a reopened project changes a few rows, not thousands.
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+    const int rows = static_cast<int>(entries.size());
+    while (list->count() > rows)
+        delete list->takeItem(list->count() - 1);
+    for (int row = 0; row < rows; ++row) {
+        const ListEntry& e = entries[static_cast<std::size_t>(row)];
+        QListWidgetItem* item = list->item(row);
+        if (!item) {
+            list->addItem(itemFor(e));
+            continue;
+        }
+        const QString text = toDisplay(e.text);
+        if (item->text() != text)
+            item->setText(text);
+        if (item->data(Qt::UserRole).toInt() != e.slot)
+            item->setData(Qt::UserRole, e.slot);
+    }
 }
 
 void insertEntry(QListWidget* list, int row, const ListEntry& entry) {
