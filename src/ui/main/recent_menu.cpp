@@ -40,7 +40,13 @@ RecentMenu::RecentMenu(QMenu* menu, QObject* parent)
 }
 
 void RecentMenu::add(const QString& path) {
-    paths_ = fromBytes(withRecentProject(toBytes(paths_), QFile::encodeName(path).toStdString()));
+    QStringList paths =
+        fromBytes(withRecentProject(toBytes(paths_), QFile::encodeName(path).toStdString()));
+    // Saving the project at the top again changes nothing: the settings file is not written
+    // (and synced) on every Save.
+    if (paths == paths_)
+        return;
+    paths_ = std::move(paths);
     store();
 }
 
