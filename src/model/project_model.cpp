@@ -1,5 +1,10 @@
 #include "project_model.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 namespace mirelle {
 
 namespace {
@@ -8,6 +13,21 @@ template <class Table> void clearFlags(Table& t) {
     for (auto& r : t) {
         r.IsNew = false;
         r.InUse = false;
+    }
+}
+
+// Every frame entry of an animation made free. Two million of them in a full project: the
+// flags are cleared a word at a time (an entry is four bytes, the flag its first), which the
+// compiler turns into a few vector operations per animation.
+void freeFrames(FrameSlots& frames) {
+    static_assert(sizeof(FrameRec) == sizeof(std::uint32_t) && offsetof(FrameRec, InUse) == 0);
+    static_assert(std::endian::native == std::endian::little);
+    auto* bytes = reinterpret_cast<unsigned char*>(frames.data());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, bytes + i * sizeof word, sizeof word);
+        word &= ~std::uint32_t{0xFF};
+        std::memcpy(bytes + i * sizeof word, &word, sizeof word);
     }
 }
 
@@ -37,8 +57,7 @@ void InitData(Project& p) {
         for (auto& a : s.Animations) {
             a.IsNew = false;
             a.InUse = false;
-            for (auto& f : a.Frames)
-                f.InUse = false;
+            freeFrames(a.Frames);
         }
     }
     clearFlags(p.Cursors);

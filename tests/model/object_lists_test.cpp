@@ -84,14 +84,21 @@ TEST(InitData, FreesEverySlotButKeepsTexts)
     openForEditing(p, Category::Buttons, 0);
     p.Buttons[0].Caption = "kept";
     p.Scenes[3].Layers[7].InUse = true;
-    p.Sprites[2].Animations[4].Frames[9].InUse = true;
+    // Every entry of a full animation, with numbers of every sign: the flags go, the
+    // numbers stay.
+    for (int k = 0; k < SubSlots; ++k)
+        p.Sprites[2].Animations[4].Frames[k] = {true, static_cast<Int16>(k * 331 - 16000)};
     p.LogSettings.TypeFilter[2] = 1;
     p.LogSettings.CustomFilter[5].InUse = true;
     InitData(p);
     EXPECT_FALSE(p.Buttons[0].InUse);
     EXPECT_EQ(p.Buttons[0].Caption, "kept");
     EXPECT_FALSE(p.Scenes[3].Layers[7].InUse);
-    EXPECT_FALSE(p.Sprites[2].Animations[4].Frames[9].InUse);
+    for (int k = 0; k < SubSlots; ++k) {
+        const FrameRec& f = p.Sprites[2].Animations[4].Frames[k];
+        EXPECT_FALSE(f.InUse) << k;
+        EXPECT_EQ(f.Frame, k * 331 - 16000) << k;
+    }
     EXPECT_EQ(p.LogSettings.TypeFilter[2], 0);
     EXPECT_FALSE(p.LogSettings.CustomFilter[5].InUse);
 }
