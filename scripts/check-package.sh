@@ -20,6 +20,7 @@ deb=$(ls "$scratch"/out/mirelle_*.deb)
 expected="./usr/bin/mirelle
 ./usr/bin/mirelle-cli
 ./usr/lib/mirelle/modules/libmirelle-sound.so
+./usr/lib/mirelle/modules/libmirelle-channel.so
 ./usr/share/applications/$app.desktop
 ./usr/share/mime/packages/$app.xml
 ./usr/share/metainfo/$app.metainfo.xml
@@ -38,9 +39,12 @@ for f in $expected; do
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
     { echo "check-package: the package does not depend on Qt's widgets library"; exit 1; }
-# The sound module's own libraries count too: without them the previews play nothing.
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' ||
-    { echo "check-package: the package does not depend on Qt's multimedia library"; exit 1; }
+# The modules' own libraries count too: without them the previews play nothing and a second
+# start cannot hand its file over.
+for lib in libqt6multimedia6 libqt6network6; do
+    dpkg-deb -f "$deb" Depends | grep -q "$lib" ||
+        { echo "check-package: the package does not depend on $lib"; exit 1; }
+done
 
 # Installed into a scratch root, the project file type is known to the MIME database and
 # the menu entry starts a program that is there.

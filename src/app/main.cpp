@@ -32,19 +32,18 @@ int main(int argc, char* argv[]) {
     prompts.setParentWindow(&window);
     window.show();
 
-    if (channel.listen()) {
-        // While a window of its own waits for an answer, the editor lets the new start open
-        // the file itself.
-        channel.setAccepting([] { return QApplication::activeModalWidget() == nullptr; });
-        QObject::connect(&channel, &mirelle::InstanceChannel::fileRequested, &window,
-                         [&window](const QString& path) {
-                             window.openFromDesktop(QFile::encodeName(path).toStdString());
-                         });
-    }
-
-    // Once the window is up: open the project named on the command line, or say why not.
-    // Work left by an editor that did not end cleanly is offered first.
+    // Once the window is up: answer later starts, then open the project named on the command
+    // line, or say why not. Work left by an editor that did not end cleanly is offered first.
     QTimer::singleShot(0, &window, [&] {
+        if (channel.listen()) {
+            // While a window of its own waits for an answer, the editor lets the new start
+            // open the file itself.
+            channel.setAccepting([] { return QApplication::activeModalWidget() == nullptr; });
+            QObject::connect(&channel, &mirelle::InstanceChannel::fileRequested, &window,
+                             [&window](const QString& path) {
+                                 window.openFromDesktop(QFile::encodeName(path).toStdString());
+                             });
+        }
         window.offerRecovery();
         mirelle::runStartRequest(window, prompts, start);
     });

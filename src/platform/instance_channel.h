@@ -2,15 +2,17 @@
 // Hands a project file opened from the desktop (a double click in the file manager) to the
 // editor that is already running for this user, so it is opened there, after that editor's
 // own question about the project it holds, instead of in a second window. The channel is a
-// local socket in the user's runtime folder, which only the user can reach.
+// local socket in the user's runtime folder, which only the user can reach; the channel module
+// that holds it is loaded on the first question asked here.
 
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class QLocalServer;
+#include <memory>
 
 namespace mirelle {
+
+class ChannelBackend;
 
 class InstanceChannel : public QObject {
     Q_OBJECT
@@ -22,10 +24,12 @@ public:
     ~InstanceChannel() override;
 
     // Asks a running editor to open the file; true when it took it. False when no editor
-    // runs or it cannot take it now (a window of its own is waiting for an answer).
+    // runs, it cannot take it now (a window of its own is waiting for an answer), or the
+    // channel module is missing.
     bool handOver(const QString& path, int timeoutMs = 3000) const;
 
-    // Starts answering other starts; false when another editor answers already.
+    // Starts answering other starts; false when another editor answers already or the
+    // channel module is missing.
     bool listen();
 
     // Whether a file handed over can be taken now; the window sets it.
@@ -35,10 +39,10 @@ signals:
     void fileRequested(const QString& path);
 
 private:
-    void onConnection();
+    ChannelBackend* backend() const;
 
     QString name_;
-    QLocalServer* server_ = nullptr;
+    mutable std::unique_ptr<ChannelBackend> backend_;
     std::function<bool()> accepting_ = [] { return true; };
 };
 

@@ -1,10 +1,8 @@
 #include "sound_player.h"
 
+#include "module_loader.h"
 #include "sound_module.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <memory>
 
 namespace mirelle {
@@ -41,16 +39,13 @@ private:
     SoundBackend* backend() {
         if (backend_ || !moduleError_.isEmpty())
             return backend_.get();
-        QLibrary module(QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral(MIRELLE_SOUND_MODULE)));
-        const auto create =
-            reinterpret_cast<NewSoundBackend>(module.resolve(NewSoundBackendSymbol));
+        QString error;
+        const auto create = reinterpret_cast<NewSoundBackend>(
+            moduleSymbol("mirelle-sound", NewSoundBackendSymbol, error));
         if (!create) {
-            moduleError_ =
-                QStringLiteral("The sound module could not be loaded: ") + module.errorString();
+            moduleError_ = QStringLiteral("The sound module could not be loaded: ") + error;
             return nullptr;
         }
-        // The module stays loaded to the end: QLibrary leaves it loaded when it goes.
         backend_.reset(create(
             {[this] { emit stopped(); }, [this](const QString& reason) { emit failed(reason); }}));
         return backend_.get();

@@ -22,6 +22,14 @@ bool handOverWhileAnswering(const InstanceChannel& asking, const QString& path) 
     return answer.get();
 }
 
+bool networkLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Network");
+}
+
+// Read as the test program starts, before any test could have loaded the module.
+const bool NetworkAtStart = networkLoaded();
+
 struct Channels {
     QTemporaryDir dir;
     QString name = dir.filePath("channel.socket");
@@ -67,4 +75,13 @@ TEST(InstanceChannel, OnlyOneEditorAnswersAndACrashedOnesSocketIsTakenOver) {
     ASSERT_TRUE(QFile(stale).open(QIODevice::WriteOnly));
     InstanceChannel after(stale);
     EXPECT_TRUE(after.listen());
+}
+
+// Qt Network comes with the channel module, loaded on the first question: starting the
+// editor does not pay for it.
+TEST(InstanceChannel, ItsModuleIsLoadedOnTheFirstQuestion) {
+    EXPECT_FALSE(NetworkAtStart) << "the program links Qt Network itself";
+    Channels c;
+    ASSERT_TRUE(c.running.listen()) << "the channel module was not found";
+    EXPECT_TRUE(networkLoaded());
 }
