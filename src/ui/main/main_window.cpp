@@ -109,8 +109,8 @@ void MainWindow::build() {
 
 MainWindow::~MainWindow() = default;
 
-// The window as it opens: the tab strip over the "[ NO DATA LOADED]" page and the object
-// buttons. The project's pages are built when a project first needs them.
+// The window as it opens: the tab strip over the "[ NO DATA LOADED]" page, the application
+// page and the object buttons. The other pages are built when a project first needs them.
 void MainWindow::buildShell() {
     auto* central = new QWidget(this);
     central->setObjectName("frmMainClient");
