@@ -150,6 +150,7 @@ void MainWindow::buildShell() {
     });
     connect(appPage_->rootFolderBox(), &QLineEdit::editingFinished, this,
             [this] { ++rootFolderTyping_; });
+    connectSettingsButtons(appPage_);
 
     buttons_ = new QWidget(central);
     buttons_->setObjectName("fraButtons");
@@ -217,6 +218,21 @@ void MainWindow::ensurePages() {
     for (int tab = 2; tab <= 11; ++tab)
         panels_->addWidget(frames_[tab]);
 
+    connectSettingsButtons(frames_[11]);
+    // Tab goes from the strip through the shown page to the object buttons below it, as
+    // the window reads; the pages came last into the focus chain, so the buttons move to its
+    // end.
+    QWidget* last = remove_;
+    for (QWidget* w = remove_->nextInFocusChain(); w != this && w != add_;
+         w = w->nextInFocusChain())
+        last = w;
+    setTabOrder(last, add_);
+    setTabOrder(add_, edit_);
+    setTabOrder(edit_, remove_);
+}
+
+// The buttons of a page that open a settings dialog, wired as the page is built.
+void MainWindow::connectSettingsButtons(QWidget* page) {
     struct Opener {
         const char* button;
         SettingsDialog dialog;
@@ -231,19 +247,10 @@ void MainWindow::ensurePages() {
         {"cmdLogEditCustom", SettingsDialog::LogCustom},
     };
     for (const Opener& o : openers) {
-        connect(panels_->findChild<QPushButton*>(o.button), &QPushButton::clicked, this,
-                [this, dialog = o.dialog] { openSettings(dialog); });
+        if (auto* button = page->findChild<QPushButton*>(o.button))
+            connect(button, &QPushButton::clicked, this,
+                    [this, dialog = o.dialog] { openSettings(dialog); });
     }
-    // Tab goes from the strip through the shown page to the object buttons below it, as
-    // the window reads; the pages came last into the focus chain, so the buttons move to its
-    // end.
-    QWidget* last = remove_;
-    for (QWidget* w = remove_->nextInFocusChain(); w != this && w != add_;
-         w = w->nextInFocusChain())
-        last = w;
-    setTabOrder(last, add_);
-    setTabOrder(add_, edit_);
-    setTabOrder(edit_, remove_);
 }
 
 ObjectPage* MainWindow::page(int tab) {

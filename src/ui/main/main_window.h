@@ -99,6 +99,7 @@ private:
     void build();
     void buildShell();
     void ensurePages();
+    void connectSettingsButtons(QWidget* page);
     void onTabChanged(int index);
     void onListClick(int tab);
     void selectEntry(int tab, int row);
