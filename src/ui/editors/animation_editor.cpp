@@ -1,10 +1,10 @@
 #include "animation_editor.h"
 
-#include "animation_preview.h"
-#include "editor_frame.h"
 #include "model/defaults.h"
 #include "model/number_form.h"
 #include "platform/text_conversion.h"
+#include "ui/kit/editor_frame.h"
+#include "ui/previews/animation_preview.h"
 
 #include <QLineEdit>
 #include <QListWidget>

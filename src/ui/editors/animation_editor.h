@@ -2,9 +2,9 @@
 // The animation editor, frmAnim: one animation of the sprite at EditIndex, the one in slot
 // EditAnimIndex. Opened from the sprite editor, which updates its own list when it closes.
 
-#include "editor_window.h"
 #include "model/prompts.h"
 #include "model/slot_list.h"
+#include "ui/kit/editor_window.h"
 
 class QLineEdit;
 

@@ -1,9 +1,9 @@
 #include "button_editor.h"
 
-#include "button_preview.h"
-#include "editor_frame.h"
 #include "model/button_rules.h"
 #include "platform/text_conversion.h"
+#include "ui/kit/editor_frame.h"
+#include "ui/previews/button_preview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

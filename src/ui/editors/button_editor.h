@@ -4,7 +4,7 @@
 // states Up and Disabled. The kind decides which controls are enabled and what the two
 // switch boxes edit.
 
-#include "editor_window.h"
+#include "ui/kit/editor_window.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "cursor_editor.h"
 
-#include "editor_frame.h"
-#include "picture_preview.h"
-#include "preview_pictures.h"
+#include "ui/kit/editor_frame.h"
+#include "ui/previews/picture_preview.h"
+#include "ui/previews/preview_pictures.h"
 
 namespace mirelle {
 

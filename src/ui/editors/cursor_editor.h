@@ -1,7 +1,7 @@
 #pragma once
 // The cursor editor, frmCursor: a cursor's image and its hot-spot orientation.
 
-#include "editor_window.h"
+#include "ui/kit/editor_window.h"
 
 namespace mirelle {
 

@@ -1,6 +1,6 @@
 #include "font_editor.h"
 
-#include "editor_frame.h"
+#include "ui/kit/editor_frame.h"
 
 namespace mirelle {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The font editor, frmFont: a font's ID and file.
 
-#include "editor_window.h"
+#include "ui/kit/editor_window.h"
 
 namespace mirelle {
 

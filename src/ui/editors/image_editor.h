@@ -2,7 +2,7 @@
 // The image editor, frmImage: a picture file and how it is drawn, and whether other objects may use
 // it.
 
-#include "editor_window.h"
+#include "ui/kit/editor_window.h"
 
 namespace mirelle {
 

@@ -1,10 +1,10 @@
 #include "scene_editor.h"
 
-#include "editor_frame.h"
 #include "model/scene_layers.h"
 #include "platform/entry_list.h"
 #include "platform/text_conversion.h"
-#include "scene_preview.h"
+#include "ui/kit/editor_frame.h"
+#include "ui/previews/scene_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

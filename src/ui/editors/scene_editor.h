@@ -2,9 +2,9 @@
 // The scene editor, frmScene: a scene's options and its layers, the objects drawn in it from
 // the first layer to the last.
 
-#include "editor_window.h"
 #include "model/prompts.h"
 #include "model/slot_list.h"
+#include "ui/kit/editor_window.h"
 
 #include <optional>
 #include <string>

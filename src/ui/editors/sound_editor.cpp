@@ -1,7 +1,7 @@
 #include "sound_editor.h"
 
-#include "editor_frame.h"
-#include "sound_preview.h"
+#include "ui/kit/editor_frame.h"
+#include "ui/previews/sound_preview.h"
 
 namespace mirelle {
 

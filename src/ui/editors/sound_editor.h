@@ -2,7 +2,7 @@
 // The music and sound-effect editors, frmMusic and frmSFX: one layout for both, the
 // category's word in every name and caption.
 
-#include "editor_window.h"
+#include "ui/kit/editor_window.h"
 
 namespace mirelle {
 

@@ -1,11 +1,11 @@
 #include "sprite_editor.h"
 
 #include "animation_editor.h"
-#include "editor_frame.h"
 #include "model/number_form.h"
 #include "model/object_lists.h"
 #include "platform/entry_list.h"
 #include "platform/stats_panel.h"
+#include "ui/kit/editor_frame.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 // starts with, and its list of animations, which it creates, removes and opens in the
 // animation editor, with a panel of quick statistics about the selected one.
 
-#include "editor_window.h"
 #include "model/prompts.h"
 #include "model/slot_list.h"
+#include "ui/kit/editor_window.h"
 
 class QComboBox;
 class QListWidget;

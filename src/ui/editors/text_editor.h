@@ -2,7 +2,7 @@
 // The text editor, frmText: the words shown, where and how they are drawn, font, colours and
 // styles.
 
-#include "editor_window.h"
+#include "ui/kit/editor_window.h"
 
 namespace mirelle {
 

@@ -2,7 +2,7 @@
 
 #include "platform/entry_list.h"
 #include "platform/text_conversion.h"
-#include "ui/editors/editor_frame.h"
+#include "ui/kit/editor_frame.h"
 
 #include <QLineEdit>
 #include <QListWidget>

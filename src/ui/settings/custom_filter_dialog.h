@@ -5,7 +5,7 @@
 
 #include "model/prompts.h"
 #include "model/slot_list.h"
-#include "ui/editors/editor_window.h"
+#include "ui/kit/editor_window.h"
 
 class QLineEdit;
 class QListWidget;

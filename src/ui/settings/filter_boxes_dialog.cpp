@@ -1,7 +1,7 @@
 #include "filter_boxes_dialog.h"
 
 #include "platform/text_conversion.h"
-#include "ui/editors/editor_frame.h"
+#include "ui/kit/editor_frame.h"
 
 namespace mirelle {
 

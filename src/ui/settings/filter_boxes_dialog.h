@@ -3,7 +3,7 @@
 // index order. A click stores the box at once; closing counts the ticked boxes, the count
 // that log.cfg and the project file carry before the filters.
 
-#include "ui/editors/editor_window.h"
+#include "ui/kit/editor_window.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "sound_props_dialog.h"
 
-#include "ui/editors/editor_frame.h"
+#include "ui/kit/editor_frame.h"
 
 namespace mirelle {
 

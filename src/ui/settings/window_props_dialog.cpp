@@ -1,6 +1,6 @@
 #include "window_props_dialog.h"
 
-#include "ui/editors/editor_frame.h"
+#include "ui/kit/editor_frame.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 // Each control writes its setting at once; closing lets the main window refresh its
 // application statistics.
 
-#include "ui/editors/editor_window.h"
+#include "ui/kit/editor_window.h"
 
 namespace mirelle {
 

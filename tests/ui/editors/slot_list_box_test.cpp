@@ -2,7 +2,7 @@
 // the stored order, the buttons follow the shared enabled rules, and a full list says so.
 #include "model/records.h"
 #include "model/scripted_prompts.h"
-#include "ui/editors/slot_list_box.h"
+#include "ui/kit/slot_list_box.h"
 
 #include <QListWidget>
 #include <QPushButton>

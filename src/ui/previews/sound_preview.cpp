@@ -1,10 +1,10 @@
 #include "sound_preview.h"
 
-#include "editor_window.h"
 #include "fileio/located_file.h"
 #include "platform/preview_devices.h"
 #include "platform/sound_player.h"
 #include "platform/text_conversion.h"
+#include "ui/kit/editor_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "scene_preview.h"
 
-#include "editor_window.h"
 #include "model/editor_rules.h"
 #include "model/scene_picture.h"
 #include "platform/image_loader.h"
 #include "platform/picture_view.h"
 #include "platform/text_conversion.h"
 #include "preview_pictures.h"
+#include "ui/kit/editor_window.h"
 
 #include <QFont>
 #include <QLabel>

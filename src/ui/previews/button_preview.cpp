@@ -1,11 +1,11 @@
 #include "button_preview.h"
 
-#include "editor_window.h"
 #include "platform/image_loader.h"
 #include "platform/picture_view.h"
 #include "platform/text_conversion.h"
 #include "preview_pictures.h"
 #include "preview_texts.h"
+#include "ui/kit/editor_window.h"
 
 #include <QGridLayout>
 #include <QLabel>

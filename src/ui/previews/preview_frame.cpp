@@ -1,7 +1,7 @@
 #include "preview_frame.h"
 
-#include "editor_window.h"
 #include "platform/preview_settings.h"
+#include "ui/kit/editor_window.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "animation_preview.h"
 
-#include "editor_window.h"
 #include "model/animation_playback.h"
 #include "model/cell_grid.h"
 #include "platform/image_loader.h"
@@ -9,6 +8,7 @@
 #include "platform/preview_devices.h"
 #include "platform/text_conversion.h"
 #include "preview_pictures.h"
+#include "ui/kit/editor_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
