@@ -1,5 +1,7 @@
 #include "engine_files.h"
 
+#include "model/number_form.h"
+
 #include <algorithm>
 #include <charconv>
 #include <concepts>
@@ -9,9 +11,6 @@
 namespace mirelle {
 
 namespace {
-
-constexpr std::size_t MaxNumberForm = 12; // a blank or "-", and ten digits of 32 bits
-constexpr std::size_t MaxFrameLine = 8;   // "-32768\r\n" or " 32767\r\n"
 
 // The engine reads every record as one line, so each line break in a text (CR LF, or a lone
 // CR or LF; a multi-line Content, or any text a hand-edited project file quoted across lines)
@@ -36,50 +35,8 @@ void put(OutputBuffer& out, const std::string& text) {
     putOnOneLine(out, text);
 }
 
-// The frame lines of the cell numbers most sprite sheets have, ready to be copied: two million
-// of them make a full project's sprite.dat, and copying eight bytes is far cheaper than
-// printing a number. Without its line end, each is also the number form of a small number.
-constexpr int TabledFrames = 1024;
-
-struct FrameLineTable {
-    char text[TabledFrames][MaxFrameLine] = {};
-    std::uint8_t size[TabledFrames] = {};
-};
-
-constexpr FrameLineTable makeFrameLineTable() {
-    FrameLineTable t;
-    for (int v = 0; v < TabledFrames; ++v) {
-        char digits[4] = {};
-        int n = 0;
-        for (int rest = v; n == 0 || rest > 0; rest /= 10)
-            digits[n++] = static_cast<char>('0' + rest % 10);
-        char* line = t.text[v];
-        int at = 0;
-        line[at++] = ' ';
-        while (n > 0)
-            line[at++] = digits[--n];
-        line[at++] = '\r';
-        line[at++] = '\n';
-        t.size[v] = static_cast<std::uint8_t>(at);
-    }
-    return t;
-}
-
-constexpr FrameLineTable FrameLines = makeFrameLineTable();
-
-// N(v) at `at`, which has room for MaxNumberForm bytes; returns where it ends.
-char* printNumber(char* at, std::int32_t v) {
-    if (v >= 0 && v < TabledFrames) {
-        std::memcpy(at, FrameLines.text[v], MaxFrameLine);
-        return at + FrameLines.size[v] - 2;
-    }
-    if (v >= 0)
-        *at++ = ' ';
-    return std::to_chars(at, at + MaxNumberForm - 1, v).ptr;
-}
-
 void put(OutputBuffer& out, std::integral auto v) {
-    out.advance(printNumber(out.room(MaxNumberForm), static_cast<std::int32_t>(v)));
+    out.advance(printNumberForm(out.room(MaxNumberForm), static_cast<std::int32_t>(v)));
 }
 
 // The pieces joined by one blank each, nothing before the first or after the last.
@@ -88,8 +45,8 @@ void joined(OutputBuffer& out, const First& first, const Rest&... rest) {
     if constexpr ((std::integral<First> && ... && std::integral<Rest>)) {
         // Numbers alone (the closing line of every animation): all in one room.
         char* at = out.room((1 + sizeof...(Rest)) * (MaxNumberForm + 1));
-        at = printNumber(at, static_cast<std::int32_t>(first));
-        ((*at++ = ' ', at = printNumber(at, static_cast<std::int32_t>(rest))), ...);
+        at = printNumberForm(at, static_cast<std::int32_t>(first));
+        ((*at++ = ' ', at = printNumberForm(at, static_cast<std::int32_t>(rest))), ...);
         out.advance(at);
     } else {
         put(out, first);
@@ -109,9 +66,9 @@ void putAnimation(OutputBuffer& out, const AnimationRec& a) {
     put(out, a.ID);
     out.append(' ');
     // " 101" and CR LF, and the two bytes more that printNumber may write on.
-    constexpr std::size_t CountRoom = MaxFrameLine;
-    static_assert(CountRoom + SubSlots * MaxFrameLine <= OutputBuffer::MaxRoom);
-    char* const start = out.room(CountRoom + SubSlots * MaxFrameLine);
+    constexpr std::size_t CountRoom = MaxNumberLine;
+    static_assert(CountRoom + SubSlots * MaxNumberLine <= OutputBuffer::MaxRoom);
+    char* const start = out.room(CountRoom + SubSlots * MaxNumberLine);
     char* const lines = start + CountRoom;
     char* at = lines;
     int count = 0;
@@ -121,20 +78,20 @@ void putAnimation(OutputBuffer& out, const AnimationRec& a) {
         // The line of a tabled number is copied whether or not the entry is in use, and kept
         // only when it is: no branch for the flag.
         const auto v = static_cast<std::uint16_t>(f.Frame); // a negative one is not tabled
-        if (v < TabledFrames) [[likely]] {
-            std::memcpy(at, FrameLines.text[v], MaxFrameLine);
-            at += FrameLines.size[v] & (0u - inUse);
+        if (v < TabledNumbers) [[likely]] {
+            std::memcpy(at, NumberLines.text[v], MaxNumberLine);
+            at += NumberLines.size[v] & (0u - inUse);
             continue;
         }
         if (!f.InUse)
             continue;
         if (f.Frame >= 0)
             *at++ = ' ';
-        at = std::to_chars(at, at + MaxFrameLine, f.Frame).ptr;
+        at = std::to_chars(at, at + MaxNumberLine, f.Frame).ptr;
         *at++ = '\r';
         *at++ = '\n';
     }
-    char* head = printNumber(start, count);
+    char* head = printNumberForm(start, count);
     *head++ = '\r';
     *head++ = '\n';
     const auto size = static_cast<std::size_t>(at - lines);

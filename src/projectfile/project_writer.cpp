@@ -7,22 +7,24 @@
 
 #include <charconv>
 #include <cstring>
-#include <new>
 
 namespace mirelle {
 
 namespace {
 
-// Builds the file in one string. Every field is followed by a comma; the line end replaces
-// the last one, so no field has to know whether it is the first on its line.
+// Prints the file into an output buffer, which hands it on as it fills. Every field but the
+// first of its line follows a comma.
 class LineBuilder {
 public:
-    explicit LineBuilder(std::string& out)
+    explicit LineBuilder(OutputBuffer& out)
         : out_(out) {}
 
     void num(std::int32_t v) {
-        appendPlainForm(out_, v);
-        out_ += ',';
+        char* at = out_.room(MaxNumberForm + 1);
+        if (inLine_)
+            *at++ = ',';
+        inLine_ = true;
+        out_.advance(printPlainForm(at, v));
     }
 
     // A text goes between quotes exactly as held. The format has no escape, so a quote inside
@@ -31,44 +33,53 @@ public:
         if (std::memchr(t.data(), '"', t.size()) != nullptr)
             fail(describeField(field, place) +
                  " contains a double quote, which the project file cannot hold");
-        out_ += '"';
-        out_ += t;
-        out_ += "\",";
+        out_.append(inLine_ ? std::string_view(",\"") : std::string_view("\""));
+        inLine_ = true;
+        out_.append(t);
+        out_.append('"');
     }
 
-    // One line per frame entry in use. A full project has two million of them, so they are
-    // printed straight into room made for them rather than appended piece by piece.
-    void frameLines(const FrameSlots& frames, int inUse) {
-        constexpr std::size_t LongestLine = 8; // "-32768\r\n"
-        const std::size_t start = out_.size();
-        out_.resize(start + static_cast<std::size_t>(inUse) * LongestLine);
-        char* at = out_.data() + start;
-        char* const end = out_.data() + out_.size();
+    // One line per frame entry in use, straight from the table of lines for the numbers most
+    // sprite sheets hold: a full project has two million of them.
+    void frameLines(const FrameSlots& frames) {
+        static_assert(SubSlots * MaxNumberLine <= OutputBuffer::MaxRoom);
+        char* at = out_.room(SubSlots * MaxNumberLine);
         for (const FrameRec& f : frames) {
+            const unsigned inUse = f.InUse ? 1 : 0;
+            // A tabled line is copied whether or not the entry is in use, and kept only when
+            // it is: no branch for the flag.
+            const auto v = static_cast<std::uint16_t>(f.Frame); // a negative one is not tabled
+            if (v < TabledNumbers) [[likely]] {
+                std::memcpy(at, NumberLines.text[v] + 1, MaxNumberLine - 1);
+                at += (NumberLines.size[v] - 1u) & (0u - inUse);
+                continue;
+            }
             if (!f.InUse)
                 continue;
-            at = std::to_chars(at, end, f.Frame).ptr;
+            at = std::to_chars(at, at + MaxNumberLine, f.Frame).ptr;
             *at++ = '\r';
             *at++ = '\n';
         }
-        out_.resize(static_cast<std::size_t>(at - out_.data()));
+        out_.advance(at);
     }
 
     void endLine() {
-        out_.back() = '\r';
-        out_ += '\n';
+        out_.append("\r\n");
+        inLine_ = false;
     }
 
     void fail(std::string message) {
         if (error_.empty())
             error_ = std::move(message);
     }
-    bool failed() const { return !error_.empty(); }
+    // The buffer's destination failing stops the writing too; finish() tells why.
+    bool failed() const { return !error_.empty() || out_.failed(); }
     std::string takeError() { return std::move(error_); }
 
 private:
-    std::string& out_;
+    OutputBuffer& out_;
     std::string error_;
+    bool inLine_ = false;
 };
 
 const std::string NullText = "null";
@@ -93,7 +104,7 @@ std::size_t estimatedSize(const Project& p) {
 
 class ProjectWriter {
 public:
-    ProjectWriter(const Project& p, Progress* progress, std::string& out)
+    ProjectWriter(const Project& p, Progress* progress, OutputBuffer& out)
         : p_(p)
         , progress_(progress)
         , w_(out) {}
@@ -119,8 +130,12 @@ public:
                 progress_->setLabel("Saving Log Data...");
             writeLogSettings();
         }
-        if (w_.failed())
-            return w_.takeError();
+        if (w_.failed()) {
+            std::string error = w_.takeError();
+            if (error.empty())
+                return std::nullopt; // the buffer's destination failed: finish() says why
+            return error;
+        }
         if (progress_)
             progress_->setValue(progress_->maximum());
         return std::nullopt;
@@ -248,7 +263,7 @@ private:
             w_.text(a.ID, "ID", &anim);
             w_.num(frames);
             w_.endLine();
-            w_.frameLines(a.Frames, frames);
+            w_.frameLines(a.Frames);
             fields<AnimationClosingFields>(a, anim);
             w_.endLine();
         }
@@ -309,10 +324,21 @@ private:
 
 } // namespace
 
+std::optional<std::string> writeProject(const Project& p, OutputBuffer& out, Progress* progress) {
+    return ProjectWriter(p, progress, out).run();
+}
+
 SerializeResult serializeProject(const Project& p, Progress* progress) {
     SerializeResult result;
     result.bytes.reserve(estimatedSize(p));
-    if (auto error = ProjectWriter(p, progress, result.bytes).run()) {
+    OutputBuffer out(OutputBuffer::MaxRoom * 16);
+    out.setDestination([&result](std::string_view piece) -> std::optional<FileError> {
+        result.bytes += piece;
+        return std::nullopt;
+    });
+    auto error = writeProject(p, out, progress);
+    out.finish();
+    if (error) {
         result.bytes.clear();
         result.error = std::move(error);
     }
@@ -321,14 +347,12 @@ SerializeResult serializeProject(const Project& p, Progress* progress) {
 
 std::optional<FileError> writeProjectFile(const Project& p, const std::string& path,
                                           Progress* progress, const WriteOptions& options) {
-    try {
-        SerializeResult s = serializeProject(p, progress);
-        if (s.error)
-            return FileError{path, *s.error};
-        return writeFileSafely(path, s.bytes, options);
-    } catch (const std::bad_alloc&) {
-        return FileError{path, "there is not enough memory to save it"};
-    }
+    return writeFileSafely(
+        path,
+        [&](OutputBuffer& out) -> std::optional<std::string> {
+            return writeProject(p, out, progress);
+        },
+        options, "there is not enough memory to save it");
 }
 
 } // namespace mirelle

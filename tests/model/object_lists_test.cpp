@@ -2,12 +2,13 @@
 #include "model/number_form.h"
 #include "model/object_lists.h"
 
+#include <climits>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace mirelle;
 
-TEST(NumberForm, EngineFormHasLeadingBlankForZeroAndPositive)
-{
+TEST(NumberForm, EngineFormHasLeadingBlankForZeroAndPositive) {
     EXPECT_EQ(numberForm(0), " 0");
     EXPECT_EQ(numberForm(640), " 640");
     EXPECT_EQ(numberForm(-1), "-1");
@@ -16,8 +17,20 @@ TEST(NumberForm, EngineFormHasLeadingBlankForZeroAndPositive)
     EXPECT_EQ(plainForm(-5), "-5");
 }
 
-TEST(ObjectLists, RemovedSlotIsReusedAndEntryAppendedAtEnd)
-{
+// The files print numbers from a table of the common ones and the rest digit by digit: both
+// ways give the forms above, at the table's edges and at the ends of 32 bits.
+TEST(NumberForm, PrintedFormsMatchEverywhereInTheRange) {
+    for (const std::int32_t v : {0, 1, 9, 10, 99, 100, 999, 1000, 1023, 1024, 9999, 32767, 32768,
+                                 -1, -1023, -1024, -32768, INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(v);
+        char room[MaxNumberForm + 4];
+        EXPECT_EQ(std::string(room, printNumberForm(room, v)), numberForm(v));
+        EXPECT_EQ(std::string(room, printPlainForm(room, v)), plainForm(v));
+        EXPECT_EQ(plainForm(v), std::to_string(v));
+    }
+}
+
+TEST(ObjectLists, RemovedSlotIsReusedAndEntryAppendedAtEnd) {
     Project p;
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(addNewObject(p, Category::Buttons));
@@ -28,8 +41,7 @@ TEST(ObjectLists, RemovedSlotIsReusedAndEntryAppendedAtEnd)
     EXPECT_EQ(p.list(Category::Buttons), expected);
 }
 
-TEST(ObjectLists, RemoveSelectsFollowingOrNewLastEntry)
-{
+TEST(ObjectLists, RemoveSelectsFollowingOrNewLastEntry) {
     Project p;
     for (int i = 0; i < 5; ++i)
         addNewObject(p, Category::Images);
@@ -40,8 +52,7 @@ TEST(ObjectLists, RemoveSelectsFollowingOrNewLastEntry)
     EXPECT_EQ(removeEntry(one, Category::Fonts, 0), std::nullopt);
 }
 
-TEST(ObjectLists, CapacityIsCountedOnTheList)
-{
+TEST(ObjectLists, CapacityIsCountedOnTheList) {
     for (const Category c : AllCategories) {
         Project p;
         for (int i = 0; i < capacityOf(c); ++i)
@@ -51,8 +62,7 @@ TEST(ObjectLists, CapacityIsCountedOnTheList)
     }
 }
 
-TEST(ObjectLists, DropUnopenedRemovesClaimsAndNewAnimations)
-{
+TEST(ObjectLists, DropUnopenedRemovesClaimsAndNewAnimations) {
     Project p;
     addNewObject(p, Category::Buttons);
     addNewObject(p, Category::Buttons);
@@ -77,8 +87,7 @@ TEST(ObjectLists, DropUnopenedRemovesClaimsAndNewAnimations)
     EXPECT_TRUE(s.Animations[1].InUse);
 }
 
-TEST(InitData, FreesEverySlotButKeepsTexts)
-{
+TEST(InitData, FreesEverySlotButKeepsTexts) {
     Project p;
     addNewObject(p, Category::Buttons);
     openForEditing(p, Category::Buttons, 0);

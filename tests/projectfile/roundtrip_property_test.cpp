@@ -7,8 +7,10 @@
 #include "support/roundtrip_check.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace mirelle {
 namespace {
@@ -96,6 +98,56 @@ TEST(RoundTripProperty, WrittenFileHoldsTheSerialisedBytes) {
         ASSERT_FALSE(writeProjectFile(p, path).has_value());
         EXPECT_TRUE(testsupport::readBytes(path) == serializeProject(p).bytes);
     }
+}
+
+// Every 16-bit frame value eight times over, a file that fills the output buffer often: the
+// file written as it is printed holds the bytes of the whole string, and reads back to the same
+// frames.
+TEST(RoundTripProperty, EveryFrameValueThroughSeveralBufferFills) {
+    Project p = RandomProject(3).make();
+    constexpr int Values = 8 * 65536;
+    int n = 0;
+    for (std::size_t s = 0; n < Values; ++s) {
+        SpriteRec& sprite = p.Sprites.at(s);
+        if (!sprite.InUse) {
+            sprite.InUse = true;
+            sprite.ID = "frames" + std::to_string(s);
+            p.list(Category::Sprites).push_back({sprite.ID, static_cast<int>(s)});
+        }
+        // As many animations and frames as a file may hold.
+        for (std::size_t i = 0; i < SubListLimit; ++i) {
+            AnimationRec& a = sprite.Animations[i];
+            a.InUse = true;
+            for (std::size_t k = 0; k < SubSlots; ++k) {
+                const bool inUse = k < SubListLimit && n < Values;
+                a.Frames[k] = {inUse, static_cast<Int16>(inUse ? -32768 + n++ % 65536 : 0)};
+            }
+        }
+        sprite.Animations[SubListLimit].InUse = false;
+    }
+    const SerializeResult whole = serializeProject(p);
+    ASSERT_FALSE(whole.error);
+    ASSERT_GT(whole.bytes.size(), 3 * OutputBuffer::DefaultCapacity);
+
+    testsupport::TempFolder dir;
+    const std::string path = dir.file("frames.dvb");
+    ASSERT_FALSE(writeProjectFile(p, path).has_value());
+    EXPECT_TRUE(testsupport::readBytes(path) == whole.bytes);
+
+    // The frames in use of the listed sprites, in the order the file holds them.
+    const auto frames = [](const Project& q) {
+        std::vector<Int16> values;
+        for (const ListEntry& e : q.list(Category::Sprites))
+            for (const AnimationRec& a : q.Sprites.at(static_cast<std::size_t>(e.slot)).Animations)
+                for (const FrameRec& f : a.Frames)
+                    if (a.InUse && f.InUse)
+                        values.push_back(f.Frame);
+        return values;
+    };
+    Project back;
+    ASSERT_EQ(readProject(whole.bytes, back).status, ReadStatus::Ok);
+    EXPECT_TRUE(frames(back) == frames(p));
+    EXPECT_EQ(frames(p).size(), static_cast<std::size_t>(Values));
 }
 
 } // namespace
