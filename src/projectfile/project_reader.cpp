@@ -106,6 +106,58 @@ public:
         return true;
     }
 
+    // Frame lines as the writer writes them ("5", "-32768": a sign, up to five digits, CR LF
+    // or LF) into up to n entries, stopping before the first line of another form; returns how
+    // many were taken. The window is made to hold all n lines at their longest first, so the
+    // loop looks at no edge; near the end of the bytes it takes what surely fits.
+    int frameLines(FrameRec* into, int n) {
+        constexpr std::size_t Longest = 8; // "-32768\r\n"
+        static_assert(Longest + 2 <= Lookahead);
+        const auto room = [&] { return s_.size() - pos_; };
+        const std::size_t need = static_cast<std::size_t>(n) * Longest + Lookahead;
+        if (room() < need && !atEnd_)
+            refill();
+        if (room() < need) {
+            const std::size_t fits = room() < Lookahead ? 0 : (room() - Lookahead) / Longest;
+            n = std::min(n, static_cast<int>(fits));
+        }
+        const char* const base = s_.data();
+        const char* at = base + pos_;
+        int taken = 0;
+        for (; taken < n; ++taken) {
+            const char* q = at;
+            const bool negative = *q == '-';
+            q += negative;
+            unsigned digit = static_cast<unsigned char>(*q - '0');
+            if (digit > 9)
+                break;
+            int v = static_cast<int>(digit);
+            ++q;
+            for (int more = 0; more < 4; ++more) {
+                digit = static_cast<unsigned char>(*q - '0');
+                if (digit > 9)
+                    break;
+                v = v * 10 + static_cast<int>(digit);
+                ++q;
+            }
+            if (q[0] == '\r' && q[1] == '\n')
+                q += 2;
+            else if (q[0] == '\n')
+                ++q;
+            else
+                break; // a sixth digit, a comma, blanks, a lone CR: the general way
+            v = negative ? -v : v;
+            if (v < std::numeric_limits<Int16>::min() || v > std::numeric_limits<Int16>::max())
+                break;
+            into[taken].Frame = static_cast<Int16>(v);
+            into[taken].InUse = true;
+            at = q;
+        }
+        pos_ = static_cast<std::size_t>(at - base);
+        line_ += taken;
+        return taken;
+    }
+
     // Skips blanks and empty lines; true when nothing else is left.
     bool onlyBlankLinesLeft() {
         for (;;) {
@@ -425,13 +477,17 @@ private:
             text(a.ID, "ID", &anim);
             a.FrameCount = count("FrameCount", &anim, SubListLimit);
             const int frames = a.FrameCount;
+            // Most lines of a large project are frame lines: they go the dedicated way, and
+            // a line of another form (or the end of the bytes) the general way, which finds
+            // the fault and makes its place.
             for (int k = 0; k < frames; ++k) {
+                k += in_.frameLines(&a.Frames[static_cast<std::size_t>(k)], frames - k);
+                if (k == frames)
+                    break;
                 FrameRec& f = a.Frames[static_cast<std::size_t>(k)];
-                // Most fields of a large project are frame numbers: their place is only made
-                // when the fast way fails.
                 constexpr Int16 lo = std::numeric_limits<Int16>::min();
                 constexpr Int16 hi = std::numeric_limits<Int16>::max();
-                if (!in_.plainInteger(lo, hi, f.Frame)) [[unlikely]] {
+                if (!in_.plainInteger(lo, hi, f.Frame)) {
                     const FilePlace frame{"frame entry", k + 1, nullptr, &anim};
                     f.Frame = otherInteger<Int16>("Frame", &frame, lo, hi, "a number");
                 }

@@ -306,3 +306,71 @@ TEST(ProjectFile, RandomDamageIsReportedOrRead) {
 }
 
 } // namespace
+
+namespace {
+
+// The fixture's two frame lines (28 and 29) replaced by these lines.
+std::string withFrameLines(const std::vector<std::string>& frames) {
+    auto lines = fixtureLines();
+    lines.erase(lines.begin() + 27, lines.begin() + 29);
+    lines.insert(lines.begin() + 27, frames.begin(), frames.end());
+    return join(lines, lines.size());
+}
+
+// Frame lines are read on a way of their own; every form the general way takes reads to the
+// same numbers, and every fault is reported with the same place.
+TEST(ProjectFile, FrameLinesInEveryFormReadAsTheirNumbers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        Int16 first;
+        Int16 second;
+    };
+    const Case cases[] = {
+        {"the ends of the range", {"-32768", "32767"}, -32768, 32767},
+        {"beyond the table of common numbers", {"1023", "1024"}, 1023, 1024},
+        {"leading zeros", {"00007", "-00012"}, 7, -12},
+        {"more leading zeros than a 16-bit number has digits", {"000007", "0000000001"}, 7, 1},
+        {"a minus zero", {"-0", "0"}, 0, 0},
+        {"blanks around the number", {"  5", "6 \t"}, 5, 6},
+        {"both on one line", {"5,6"}, 5, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p;
+        const ReadResult r = readProject(withFrameLines(c.lines), p);
+        ASSERT_EQ(r.status, ReadStatus::Ok) << r.error->message();
+        const AnimationRec& spin = p.Sprites[0].Animations[0];
+        EXPECT_EQ(spin.Frames[0].Frame, c.first);
+        EXPECT_EQ(spin.Frames[1].Frame, c.second);
+        EXPECT_TRUE(spin.Frames[0].InUse && spin.Frames[1].InUse);
+        EXPECT_EQ(spin.DelaysFrame, 100); // the closing line after them
+    }
+    // A lone CR and a LF end a frame line as CR LF does.
+    Project p;
+    std::string mixed = withFrameLines({"5"});
+    mixed.replace(mixed.find("\r\n5\r\n") + 3, 2, "\r6\n");
+    ASSERT_EQ(readProject(mixed, p).status, ReadStatus::Ok);
+    EXPECT_EQ(p.Sprites[0].Animations[0].Frames[1].Frame, 6);
+
+    const std::string place = "the Frame of frame entry 2 of animation 1 (\"spin\") of sprite 1 "
+                              "(\"coin\"), found ";
+    const std::pair<std::string, std::string> faults[] = {
+        {"32768", "line 29: expected a number from -32768 to 32767 for " + place + "\"32768\""},
+        {"-32769", "line 29: expected a number from -32768 to 32767 for " + place + "\"-32769\""},
+        {"-", "line 29: expected a number for " + place + "\"-\""},
+        {"5x", "line 29: expected a number for " + place + "\"5x\""},
+        {"1.5", "line 29: expected a number for " + place + "\"1.5\""},
+        {"\"5\"", "line 29: expected a number for " + place + "\"\"5\"\""},
+        {"", "line 29: expected a number for " + place + "\"\""},
+    };
+    for (const auto& [line, message] : faults) {
+        SCOPED_TRACE(line);
+        Project q;
+        const ReadResult r = readProject(withFrameLines({"0", line}), q);
+        ASSERT_EQ(r.status, ReadStatus::Damaged);
+        EXPECT_EQ(r.error->message(), message);
+    }
+}
+
+} // namespace
