@@ -118,5 +118,37 @@ TEST(ProjectChange, UndoingAnEarlierStepLeavesLaterStepsOnOtherObjects) {
     EXPECT_EQ(p.Buttons[2].X, 99);
 }
 
+// Typing into one box joins its steps: the joined step undoes to the project before the first
+// and redoes to the project after the last, whatever each changed (here a list entry renamed,
+// then the list made shorter), and typing back what was there leaves no step.
+TEST(ProjectChange, JoinedStepsUndoToBeforeTheFirstAndRedoToAfterTheLast) {
+    Project p = sampleProject();
+    const Project before = p;
+    ProjectChange joined =
+        recordChange(p, ChangeScope::object(Category::Sprites, 1), [](Project& q) {
+            q.Sprites[1].Animations[3].Frames[1].Frame = 40;
+            q.Sprites[1].ID = "Heroine";
+            renameEntry(q, Category::Sprites, 0, "Heroine");
+        });
+    const ProjectChange next =
+        recordChange(p, ChangeScope::object(Category::Sprites, 1),
+                     [](Project& q) { removeEntry(q, Category::Sprites, 0); });
+    joined.append(next, p);
+    const Project after = p;
+    EXPECT_TRUE(joined.changedAnything());
+    joined.undo(p);
+    EXPECT_TRUE(p == before);
+    joined.redo(p);
+    EXPECT_TRUE(p == after);
+
+    ProjectChange typed = recordChange(p, ChangeScope::appSettings(),
+                                       [](Project& q) { q.AppSettings.RootFolder += "x"; });
+    const ProjectChange typedBack = recordChange(
+        p, ChangeScope::appSettings(), [](Project& q) { q.AppSettings.RootFolder.pop_back(); });
+    typed.append(typedBack, p);
+    EXPECT_FALSE(typed.changedAnything());
+    EXPECT_TRUE(p == after);
+}
+
 } // namespace
 } // namespace mirelle

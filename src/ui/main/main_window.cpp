@@ -399,11 +399,10 @@ template <class Command> auto MainWindow::keepingDroppedObjects(Command command)
     // undone. Generate Data As also chooses the output folder the project file keeps.
     ChangeScope scope = ChangeScope::unopened(project_);
     scope.output = true;
-    ProjectState before = captureState(project_, scope);
+    const ProjectState before = captureState(project_, scope);
     auto result = command();
-    ProjectChange change{std::move(before), captureState(project_, scope)};
-    const bool dropped =
-        change.before.records != change.after.records || change.before.lists != change.after.lists;
+    ProjectChange change(before, captureState(project_, scope));
+    const bool dropped = change.changedObjects();
     history_->keep(dropped ? "Remove Unopened Objects" : "Choose Output Folder", std::move(change));
     return result;
 }

@@ -19,7 +19,7 @@ public:
 
     void undo() override {
         change_.undo(project_);
-        mirror_(change_.before.scope);
+        mirror_(change_.scope());
     }
 
     void redo() override {
@@ -27,14 +27,14 @@ public:
         if (std::exchange(alreadyDone_, false))
             return;
         change_.redo(project_);
-        mirror_(change_.after.scope);
+        mirror_(change_.scope());
     }
 
     int id() const override { return mergeId_; }
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const ProjectStep*>(other);
-        change_.after = next->change_.after;
+        change_.append(next->change_, project_);
         // Typing back what was there leaves no step.
         setObsolete(!change_.changedAnything());
         return true;
