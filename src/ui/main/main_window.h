@@ -1,8 +1,10 @@
 #pragma once
 // The main window frmMain: the tab strip over the application, object and error-log pages,
-// the object buttons and the File and Help menus. It owns the one project being edited, asks
-// the user everything through the prompts it is given, and reaches the system (programs,
-// addresses) through its desktop.
+// the object buttons and the menus. It owns the one project being edited, asks the user
+// everything through the prompts it is given, and reaches the system (programs, addresses)
+// through its desktop. It builds the window and routes: the File menu's commands are
+// FileCommands', the object buttons ObjectCommands', the settings buttons SettingsOpeners';
+// the window shows what they changed.
 
 #include "main_menu.h"
 #include "model/project_model.h"
@@ -11,13 +13,9 @@
 #include "projectfile/project_commands.h"
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
-class QListWidget;
-class QPushButton;
 class QStackedWidget;
 class QTabBar;
 
@@ -25,12 +23,13 @@ namespace mirelle {
 
 class AppPage;
 class CheckWindow;
-class RecentMenu;
+class FileCommands;
+class ObjectCommands;
+class ObjectPages;
 class RecoveryKeeper;
+class SettingsOpeners;
 class UndoHistory;
 struct ChangeScope;
-class ObjectPage;
-enum class SettingsDialog;
 struct GenerateOutcome;
 
 class MainWindow : public QMainWindow {
@@ -64,9 +63,6 @@ public:
     // At start-up: offers the recovery copies left by editors that did not end cleanly.
     void offerRecovery();
 
-    // A project chosen from File > Recent Projects: opened as Open does.
-    void openRecent(const QString& path);
-
     // The Help menu's commands.
     void onlineHelp();
     void about();
@@ -76,9 +72,6 @@ public:
     void editObject();
     void removeObject();
 
-    // The buttons of the application and error-log pages: the settings dialog, run modal.
-    void openSettings(SettingsDialog which);
-
     // Selects a tab of the strip by its number (1 to 11), as a click on it would.
     void selectTab(int tab);
 
@@ -87,40 +80,20 @@ public:
     // Shows the tab and, on an object tab, selects the list entry, as a finding leads there.
     void showPlace(int tab, int entry);
 
-    // Shows the statistics of the object in the category's slot, or the cover for a claimed
-    // object that was never opened.
-    void updateStats(Category c, int slot);
-    void updateAppStats();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
     void buildShell();
-    void ensurePages();
-    void connectSettingsButtons(QWidget* page);
+    void wirePages();
     void onTabChanged(int index);
-    void onListClick(int tab);
-    void selectEntry(int tab, int row);
+    void updateAppStats();
     void apply(const WindowUpdate& update);
-    void applyOpen(const WindowUpdate& update);
     void applyGenerate(const GenerateOutcome& outcome);
-    void rebuildList(int tab, bool keepSelection);
     void mirrorStep(const ChangeScope& scope);
     void showCaption();
-    template <class Command> auto keepingDroppedObjects(Command command);
-    ObjectPage* page(int tab);
-    QListWidget* list(int tab);
-
-    // The entry the object buttons act on: the selected one of the shown category's list.
-    struct Selection {
-        int tab;
-        Category category;
-        QListWidget* list;
-        int row;
-    };
-    std::optional<Selection> selection();
+    QWidget* frame(int tab);
 
     Prompts& prompts_;
     std::unique_ptr<Desktop> ownDesktop_; // when none was given
@@ -128,7 +101,10 @@ private:
     Project project_;
     UndoHistory* history_ = nullptr;
     RecoveryKeeper* keeper_ = nullptr;
-    RecentMenu* recent_ = nullptr;
+    FileCommands* files_ = nullptr;
+    ObjectPages* pages_ = nullptr;
+    ObjectCommands* objects_ = nullptr;
+    SettingsOpeners* settings_ = nullptr;
     CheckWindow* check_ = nullptr; // made at the first check, then shown again
     int rootFolderTyping_ = 1;     // merge id of one spell of typing in the root folder box
     int shownTab_ = 1;
@@ -136,12 +112,8 @@ private:
     MainMenu menu_{};
     QTabBar* tabs_ = nullptr;
     QStackedWidget* panels_ = nullptr;
-    std::array<QWidget*, 12> frames_{};
+    QWidget* noData_ = nullptr;
     AppPage* appPage_ = nullptr;
-    QWidget* buttons_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* edit_ = nullptr;
-    QPushButton* remove_ = nullptr;
 };
 
 } // namespace mirelle
