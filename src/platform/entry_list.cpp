@@ -99,4 +99,16 @@ void pressButtonsByKeys(QListWidget* list, std::initializer_list<ButtonKey> keys
     new ButtonKeys(list, keys);
 }
 
+void showRemoval(QListWidget* list, int row, int next, const std::function<void(int)>& select,
+                 const std::function<void()>& emptied) {
+    {
+        const QSignalBlocker block(list);
+        delete list->takeItem(row);
+    }
+    if (next >= 0)
+        select(next);
+    else
+        emptied();
+}
+
 } // namespace mirelle

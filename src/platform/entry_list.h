@@ -5,6 +5,7 @@
 #include "model/object_list.h"
 
 #include <QKeyCombination>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -37,5 +38,12 @@ struct ButtonKey {
     QPushButton* button;
 };
 void pressButtonsByKeys(QListWidget* list, std::initializer_list<ButtonKey> keys);
+
+// Shows the removal of the entry at the row, once the entries have lost it: its item goes
+// without reporting a selection change; then `select` selects the entry now in its place,
+// `next` as the removal gave it, or, when none is left (next < 0), `emptied` shows that
+// nothing is selected and switches the buttons.
+void showRemoval(QListWidget* list, int row, int next, const std::function<void(int)>& select,
+                 const std::function<void()>& emptied);
 
 } // namespace mirelle

@@ -142,17 +142,13 @@ void SpriteEditor::removeAnimation() {
     if (!row)
         return;
     const int next = animations_.remove(*row, [](AnimationRec& a) { a.InUse = a.IsNew = false; });
-    {
-        const QSignalBlocker block(list_);
-        delete list_->takeItem(*row);
-    }
-    if (next >= 0) {
-        select(next);
-        return;
-    }
-    stats_->showCover();
-    remove_->setEnabled(false);
-    edit_->setEnabled(true);
+    showRemoval(
+        list_, *row, next, [this](int entry) { select(entry); },
+        [this] {
+            stats_->showCover();
+            remove_->setEnabled(false);
+            edit_->setEnabled(true);
+        });
 }
 
 void SpriteEditor::editAnimation() {

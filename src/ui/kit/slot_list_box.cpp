@@ -123,17 +123,14 @@ void SlotListBox::removeSelected() {
     const int position = selected();
     if (position < 0)
         return;
-    const int next = removeEntry_(position);
-    {
-        const QSignalBlocker block(list_);
-        delete list_->takeItem(position);
-    }
-    select(next);
-    if (next >= 0)
-        return;
-    for (QPushButton* b : {addButton_, deleteButton_, upButton_, downButton_})
-        b->setEnabled(false);
-    emit emptied();
+    showRemoval(
+        list_, position, removeEntry_(position), [this](int entry) { select(entry); },
+        [this] {
+            select(-1);
+            for (QPushButton* b : {addButton_, deleteButton_, upButton_, downButton_})
+                b->setEnabled(false);
+            emit emptied();
+        });
 }
 
 void SlotListBox::move(const std::function<int(int)>& exchange) {

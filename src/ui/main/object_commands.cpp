@@ -150,17 +150,13 @@ void ObjectCommands::removeObject() {
     std::optional<int> next;
     history_.run(QStringLiteral("Remove Object '%1'").arg(toDisplay(project_.list(c)[row].text)),
                  ChangeScope::object(c, slot), [&](Project& p) { next = removeEntry(p, c, row); });
-    {
-        QSignalBlocker block(l);
-        delete l->takeItem(row);
-    }
-    if (next) {
-        pages_.selectEntry(t, *next);
-        return;
-    }
-    remove_->setEnabled(false);
-    edit_->setEnabled(true);
-    pages_.page(t)->showCover();
+    showRemoval(
+        l, row, next.value_or(-1), [this, t](int entry) { pages_.selectEntry(t, entry); },
+        [this, t] {
+            remove_->setEnabled(false);
+            edit_->setEnabled(true);
+            pages_.page(t)->showCover();
+        });
 }
 
 } // namespace mirelle

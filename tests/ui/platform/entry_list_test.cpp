@@ -44,4 +44,34 @@ TEST(ShowEntries, ShowsExactlyTheEntriesWhateverTheListHeldBefore) {
     }
 }
 
+// Every list that removes entries shows it this one way: the item goes unreported, then
+// exactly one of the two follow-ups runs, so the statistics and buttons are never left stale.
+TEST(ShowRemoval, TakesTheItemQuietlyThenSelectsTheNextOrTellsTheListIsEmpty) {
+    struct Case {
+        std::vector<ListEntry> entries;
+        int row;
+        int next; // as the removal gave it
+        std::vector<ListEntry> left;
+    };
+    const Case cases[] = {
+        {{{"Door", 0}, {"Key", 1}, {"Lamp", 2}}, 1, 1, {{"Door", 0}, {"Lamp", 2}}}, // middle
+        {{{"Door", 0}, {"Key", 1}}, 1, 0, {{"Door", 0}}},                           // last
+        {{{"Door", 0}}, 0, -1, {}},                                                 // only
+    };
+    for (const Case& c : cases) {
+        QListWidget list;
+        showEntries(&list, c.entries);
+        list.setCurrentRow(c.row);
+        QSignalSpy changed(&list, &QListWidget::currentRowChanged);
+        std::vector<int> selected;
+        int emptied = 0;
+        showRemoval(
+            &list, c.row, c.next, [&](int row) { selected.push_back(row); }, [&] { ++emptied; });
+        EXPECT_EQ(shown(list), c.left) << c.row;
+        EXPECT_EQ(changed.count(), 0) << c.row;
+        EXPECT_EQ(selected, c.next >= 0 ? std::vector<int>{c.next} : std::vector<int>{});
+        EXPECT_EQ(emptied, c.next >= 0 ? 0 : 1);
+    }
+}
+
 } // namespace
