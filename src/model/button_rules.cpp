@@ -49,10 +49,9 @@ void makeButton(ButtonRec& r) {
     if (r.Type == 0)
         return;
     r.Type = 0;
-    // Only the marker goes: a name without one (which the ID box no longer lets a hot spot
-    // have) keeps all its characters.
-    if (startsWithMarker(r.ID))
-        r.ID.erase(r.ID.begin());
+    // Every leading "_" goes: one left in front (an ID "__Door" from an older file or a hand
+    // edit) would make the button a hot spot again when saved, losing its button fields.
+    r.ID.erase(0, r.ID.find_first_not_of(Marker));
     r.ID = idBoxChange(r.ID).stored;
     if (r.Template.empty())
         r.Template = "Enter Tilemap ID";

@@ -24,8 +24,8 @@ Int16 cellOf(const ButtonRec& r, ButtonState s);
 // field is kept for the way back. Does nothing to a record that is a hot spot already.
 void makeHotSpot(ButtonRec& r);
 
-// Making a button again: Type 0 and the hot spot's leading "_" removed (an ID that was only
-// "_" becomes "Enter_ID"); an empty Template becomes "Enter Tilemap ID" and an empty Cursor,
+// Making a button again: Type 0 and every leading "_" removed (an ID that was only "_"s
+// becomes "Enter_ID"); an empty Template becomes "Enter Tilemap ID" and an empty Cursor,
 // Icon or Caption "null". Does nothing to a record that is a button already.
 void makeButton(ButtonRec& r);
 

@@ -2,6 +2,7 @@
 #include "model/defaults.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace mirelle;
 
@@ -94,6 +95,25 @@ TEST(ButtonKind, MakingAHotSpotKeepsTheButtonsFieldsForTheWayBack) {
               std::tuple(0, 1, 6, 7, 0, 1));
     EXPECT_EQ(std::tuple(r.Rows, r.Columns, r.IconVisible, r.HotSpotWidth),
               std::tuple(2, 3, 0, 40));
+}
+
+// A hot spot whose ID has more than one "_" in front (an older file, a hand edit) becomes a
+// button whose ID has none, or it would be saved and generated as a hot spot again.
+TEST(ButtonKind, MakingAButtonRemovesEveryLeadingMark) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"__Door", "Door"},  {"___Door", "Door"}, {"__", "Enter_ID"},
+        {"_a_b", "a_b"},     {"__a__", "a__"},    {"Door", "Door"}, // a name without a mark
+        {"___", "Enter_ID"},
+    };
+    for (const auto& [spot, button] : cases) {
+        SCOPED_TRACE(spot);
+        ButtonRec r = freshButton(spot);
+        r.Type = 1;
+        makeButton(r);
+        EXPECT_EQ(r.Type, 0);
+        EXPECT_EQ(r.ID, button);
+        EXPECT_FALSE(turnsKindOver(r.ID, false));
+    }
 }
 
 TEST(ButtonKind, MakingAButtonFillsEmptyReferences) {
