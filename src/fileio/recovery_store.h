@@ -7,6 +7,10 @@
 // A copy is two files named after its owner: "<id>.dvb" (the bytes Save would write) and
 // "<id>.info" (the project file it belongs to, its name and when the copy was made), plus the
 // owner's lock "<id>.lock".
+//
+// The folder holds unsaved work, so it is the user's alone: made 0700, refused when it is a
+// link or belongs to someone else, and every file in it is reached through the opened folder
+// without following links, created 0600, and refused when it is anything but a regular file.
 
 #include "file_error.h"
 
@@ -26,6 +30,7 @@ struct RecoveryInfo {
 class RecoveryStore {
 public:
     // A store of this editor's own in folder (created when missing); writes nothing yet.
+    // A folder that cannot be the user's own leaves the store unable to write (problem()).
     static RecoveryStore create(const std::string& folder);
 
     RecoveryStore(RecoveryStore&& other) noexcept;
@@ -43,22 +48,26 @@ public:
     const std::string& dvbPath() const { return dvb_; }
     const RecoveryInfo& info() const { return info_; }
     bool holdsCopy() const;
+    // Why nothing can be written, when the folder is not the user's own.
+    const std::optional<FileError>& problem() const { return problem_; }
 
     // Copies in folder whose editor is gone, each taken over (locked) by the returned store:
     // recovering one continues it as this editor's own. A copy whose info cannot be read
-    // comes back with an empty projectName and savedAt 0.
+    // comes back with an empty projectName and savedAt 0. A folder that is not the user's
+    // own offers nothing.
     static std::vector<RecoveryStore> takeOrphans(const std::string& folder);
 
 private:
-    RecoveryStore(std::string folder, std::string id, int lockFd);
+    RecoveryStore(std::string folder, int folderFd, std::string id, int lockFd);
     void release();
 
     std::string folder_;
+    int folderFd_ = -1; // every file is opened relative to it, never through a link
     std::string id_;
     std::string dvb_;
-    std::string infoPath_;
     int lockFd_ = -1;
     RecoveryInfo info_;
+    std::optional<FileError> problem_;
 };
 
 // The info file's text and its reading, exposed for tests.

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mirelle {
 namespace {
@@ -67,6 +69,96 @@ TEST(RecoveryStore, AnUnreadableInfoStillOffersTheCopy) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].info().projectName, "");
     EXPECT_EQ(found[0].info().savedAt, 0);
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Unsaved work is the user's alone: other users can neither read it nor list the folder,
+// and a folder an older editor left open to them is closed.
+TEST(RecoveryStore, TheFolderAndTheCopiesArePrivate) {
+    TempFolder dir;
+    const std::string folder = dir.file("state/mirelle/recovery");
+    const mode_t oldMask = ::umask(022);
+    RecoveryStore store = RecoveryStore::create(folder);
+    ::umask(oldMask);
+    ASSERT_FALSE(store.write("x", Work));
+    EXPECT_EQ(modeOf(folder), 0700u);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(modeOf(entry.path().string()), 0600u) << entry.path();
+
+    const std::string old = dir.file("old");
+    ASSERT_EQ(::mkdir(old.c_str(), 0755), 0);
+    ::chmod(old.c_str(), 0755);
+    RecoveryStore again = RecoveryStore::create(old);
+    EXPECT_FALSE(again.problem());
+    EXPECT_EQ(modeOf(old), 0700u);
+}
+
+// Something planted where a copy or its info goes (a link to another file of the user's, a
+// named pipe) is refused and left as it was, and the file it points to is never written.
+TEST(RecoveryStore, APlantedLinkOrPipeIsRefusedAndLeftAsItWas) {
+    for (const char* name : {".dvb", ".info"}) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (fifo ? " pipe" : " link"));
+            TempFolder dir;
+            const std::string victim = dir.file("precious.txt");
+            testsupport::writeBytes(victim, "precious");
+            RecoveryStore store = RecoveryStore::create(dir.file("recovery"));
+            const std::string planted =
+                std::filesystem::path(store.dvbPath()).replace_extension(name).string();
+            if (fifo)
+                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+            else
+                std::filesystem::create_symlink(victim, planted);
+
+            const auto error = store.write("\"Quest\"\r\n", Work);
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->path, planted);
+            EXPECT_NE(error->reason.find(fifo ? "named pipe" : "symbolic link"), std::string::npos)
+                << error->reason;
+            EXPECT_EQ(readBytes(victim), "precious");
+            const auto kind = std::filesystem::symlink_status(planted).type();
+            EXPECT_EQ(kind, fifo ? std::filesystem::file_type::fifo
+                                 : std::filesystem::file_type::symlink);
+            store.remove();
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(planted)));
+        }
+    }
+}
+
+TEST(RecoveryStore, AFolderThatIsALinkOrAnotherUsersIsRefused) {
+    TempFolder dir;
+    const std::string real = dir.file("real");
+    std::filesystem::create_directory(real);
+    const std::string link = dir.file("recovery");
+    std::filesystem::create_symlink(real, link);
+    RecoveryStore store = RecoveryStore::create(link);
+    ASSERT_TRUE(store.problem());
+    EXPECT_NE(store.problem()->reason.find("symbolic link"), std::string::npos);
+    EXPECT_TRUE(store.write("x", Work));
+    EXPECT_TRUE(std::filesystem::is_empty(real));
+    EXPECT_TRUE(RecoveryStore::takeOrphans(link).empty());
+
+    if (::geteuid() == 0) {
+        const std::string foreign = dir.file("foreign");
+        std::filesystem::create_directory(foreign);
+        ASSERT_EQ(::chown(foreign.c_str(), 12345, 12345), 0);
+        EXPECT_TRUE(RecoveryStore::create(foreign).problem());
+    }
+}
+
+// A copy left by a gone editor is offered only when it is a regular file of the folder.
+TEST(RecoveryStore, ALinkLeftAsACopyIsNotOffered) {
+    TempFolder dir;
+    const std::string folder = dir.file("recovery");
+    testsupport::writeBytes(dir.file("elsewhere.dvb"), "\"Quest\"\r\n");
+    { RecoveryStore store = RecoveryStore::create(folder); }
+    std::filesystem::create_symlink(dir.file("elsewhere.dvb"), folder + "/editor-1-1.dvb");
+    EXPECT_TRUE(RecoveryStore::takeOrphans(folder).empty());
 }
 
 TEST(RecoveryStore, InfoReadsBackAsWrittenAndRefusesWhatItDidNotWrite) {
