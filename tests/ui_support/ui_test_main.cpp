@@ -1,5 +1,6 @@
 // Runs the UI tests inside one QApplication under the offscreen platform, with previews that
 // neither sound nor run a clock.
+#include "ui_support/child_process.h"
 #include "ui_support/preview_doubles.h"
 
 #include <QApplication>
@@ -20,6 +21,12 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_STATE_HOME", (home + "/state").toLocal8Bit());
     QApplication app(argc, argv);
     const mirelle::test::PreviewDoubles devices;
+    // A helper of a test, run in a child process of its own instead of the tests.
+    if (const QByteArray child = qgetenv("MIRELLE_TEST_CHILD"); !child.isEmpty()) {
+        const auto& helpers = mirelle::test::childProcesses();
+        const auto helper = helpers.find(child.toStdString());
+        return helper == helpers.end() ? 2 : helper->second();
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

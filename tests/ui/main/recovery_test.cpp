@@ -5,6 +5,7 @@
 #include "support/temp_folder.h"
 #include "ui/main/main_window.h"
 #include "ui/main/recovery_keeper.h"
+#include "ui_support/child_process.h"
 
 #include <QAction>
 #include <QDir>
@@ -105,10 +106,8 @@ TEST_F(Recovery, AnotherRunningEditorNeverTakesTheCopy) {
 }
 
 // The editor that is killed: run as a child process of the test below.
-TEST(RecoveryChild, EditsThenWaitsToBeKilled) {
-    const QByteArray out = qgetenv("MIRELLE_RECOVERY_CHILD");
-    if (out.isEmpty())
-        GTEST_SKIP() << "run by KilledEditor";
+MIRELLE_CHILD_PROCESS(EditsThenWaitsToBeKilled) {
+    const QByteArray out = qgetenv("MIRELLE_RECOVERY_EXPECTED");
     QSettings().setValue("recovery/delaySeconds", 0.02);
     ScriptedPrompts prompts;
     MainWindow window(prompts);
@@ -116,23 +115,25 @@ TEST(RecoveryChild, EditsThenWaitsToBeKilled) {
     window.findChild<QAction*>("mnuNew")->trigger();
     window.selectTab(1);
     window.findChild<QLineEdit*>("txtAppRootFolder")->setText("C:\\Quest");
-    QTRY_COMPARE(copies().size(), 1u);
-    QTRY_VERIFY(readBytes(copies()[0].string()).find("C:\\Quest") != std::string::npos);
+    if (!QTest::qWaitFor(
+            [] {
+                return copies().size() == 1 &&
+                       readBytes(copies()[0].string()).find("C:\\Quest") != std::string::npos;
+            },
+            20000))
+        return 1;
     // What a Save would write, for the test to compare with.
     std::ofstream(out.toStdString(), std::ios::binary) << serializeProject(window.project()).bytes;
     std::printf("ready\n");
     std::fflush(stdout);
     QTest::qWait(60000);
+    return 0;
 }
 
 TEST_F(Recovery, AKilledEditorsWorkIsOfferedAndSavesAsItWouldHave) {
     const QString expected = QString::fromStdString(dir.file("expected.dvb"));
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MIRELLE_RECOVERY_CHILD", expected);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=RecoveryChild.EditsThenWaitsToBeKilled"});
+    test::startChild(child, "EditsThenWaitsToBeKilled", {{"MIRELLE_RECOVERY_EXPECTED", expected}});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray said;
     while (!said.contains("ready") && child.waitForReadyRead(20000))
