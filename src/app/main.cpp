@@ -2,6 +2,7 @@
 #include "platform/program_icon.h"
 #include "platform/qt_prompts.h"
 #include "ui/main/main_window.h"
+#include "ui/main/session_end.h"
 #include "ui/main/start_arguments.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     mirelle::QtPrompts prompts;
     mirelle::MainWindow window(prompts);
     prompts.setParentWindow(&window);
+    // A kill, a shutdown or a logout keeps the unsaved work for the next start.
+    new mirelle::SessionEnd(window);
     window.show();
 
     // Once the window is up: answer later starts, then open the project named on the command

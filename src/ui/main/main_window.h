@@ -60,6 +60,8 @@ public:
     // may be left. Every way out of a project goes through it.
     bool mayLeaveProject(Leaving why);
 
+    RecoveryKeeper& recoveryKeeper() { return *keeper_; }
+
     // At start-up: offers the recovery copies left by editors that did not end cleanly.
     void offerRecovery();
 
