@@ -4,6 +4,9 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
 #include <memory>
 
 namespace mirelle {
@@ -14,6 +17,11 @@ namespace {
 constexpr char Taken[] = "taken\n";
 constexpr char Busy[] = "busy\n";
 constexpr qint64 MaxRequest = 64 * 1024;
+// A start hands its file over in milliseconds. A connection that has said nothing by then is
+// closed, and only a few are held at once, the oldest going first: connections left open can
+// never use up the editor's file descriptors (Save would then fail).
+constexpr int IdleMs = 2000;
+constexpr std::size_t MaxConnections = 8;
 
 class LocalSocketChannel final : public ChannelBackend {
 public:
@@ -45,6 +53,7 @@ public:
         QLocalServer::removeServer(name_);
         auto server = std::make_unique<QLocalServer>();
         server->setSocketOptions(QLocalServer::UserAccessOption);
+        server->setMaxPendingConnections(static_cast<int>(MaxConnections));
         if (!server->listen(name_))
             return false;
         server_ = std::move(server);
@@ -58,11 +67,18 @@ public:
 private:
     void onConnection() {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            std::erase_if(open_, [](const QPointer<QLocalSocket>& s) { return s.isNull(); });
+            while (open_.size() >= MaxConnections) {
+                close(open_.front());
+                open_.pop_front();
+            }
+            open_.emplace_back(socket);
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(IdleMs, socket, [socket] { close(socket); });
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
                 if (!socket->canReadLine()) {
                     if (socket->bytesAvailable() > MaxRequest)
-                        socket->abort();
+                        close(socket);
                     return;
                 }
                 const QString path = QString::fromUtf8(socket->readLine()).chopped(1);
@@ -76,8 +92,16 @@ private:
         }
     }
 
+    static void close(QLocalSocket* socket) {
+        if (!socket)
+            return;
+        socket->abort();
+        socket->deleteLater();
+    }
+
     QString name_;
     std::unique_ptr<QLocalServer> server_; // its connections go with it
+    std::deque<QPointer<QLocalSocket>> open_;
     std::function<bool()> accepting_;
     std::function<void(const QString&)> requested_;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // Hands a project file opened from the desktop (a double click in the file manager) to the
-// editor that is already running for this user, so it is opened there, after that editor's
-// own question about the project it holds, instead of in a second window. The channel is a
-// local socket in the user's runtime folder, which only the user can reach; the channel module
-// that holds it is loaded on the first question asked here.
+// editor that is already running for this user on the same display, so it is opened there,
+// after that editor's own question about the project it holds, instead of in a second window.
+// The channel is a local socket named after the display in the user's runtime folder, which
+// only the user can reach; the channel module that holds it is loaded on the first question
+// asked here.
 
 #include <QObject>
 #include <QString>
@@ -17,9 +18,15 @@ class ChannelBackend;
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:
-    // The channel of this user's editors.
+    // The channel of this user's editors on this display ($WAYLAND_DISPLAY, else $DISPLAY) in
+    // $XDG_RUNTIME_DIR; empty (no handover: each start opens its own window) without a
+    // runtime folder that is the user's own, 0700.
     static QString defaultName();
+    // The same from the runtime folder and the displays given; empty with why in problem.
+    static QString nameFor(const QString& runtimeFolder, const QString& waylandDisplay,
+                           const QString& x11Display, QString* problem = nullptr);
 
+    // A channel with an empty name never hands over nor listens.
     explicit InstanceChannel(QString name, QObject* parent = nullptr);
     ~InstanceChannel() override;
 
