@@ -13,7 +13,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://mirelle.example/")
 # The dependencies are worked out from the binaries' shared libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
+# The sound previews play through Qt's GStreamer player, which needs GStreamer's base plugins
+# and its audio sink; without them the editor works and its previews name what is missing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "shared-mime-info, desktop-file-utils, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 # The long description below the summary; CPack indents it and marks the empty line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Mirelle is a desktop editor for games built on the Corvane 2D engine.
 In one window it creates and edits the game's buttons and hot spots,

@@ -45,6 +45,11 @@ for lib in libqt6multimedia6 libqt6network6; do
     dpkg-deb -f "$deb" Depends | grep -q "$lib" ||
         { echo "check-package: the package does not depend on $lib"; exit 1; }
 done
+# The sound previews' player needs GStreamer's plugins; without them it names what is missing.
+for plugins in gstreamer1.0-plugins-base gstreamer1.0-plugins-good; do
+    dpkg-deb -f "$deb" Recommends | grep -q "$plugins" ||
+        { echo "check-package: the package does not recommend $plugins"; exit 1; }
+done
 
 # Installed into a scratch root, the project file type is known to the MIME database and
 # the menu entry starts a program that is there.

@@ -1,8 +1,11 @@
 #include "image_loader.h"
 
 #include "fileio/located_file.h"
+#include "fileio/read_file.h"
+#include "preview_pool.h"
 #include "text_conversion.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -61,15 +64,45 @@ QString cacheKey(const fs::path& file) {
            QString::number(size);
 }
 
+// The largest picture file read, and the largest picture decoded from it: a game's images
+// are far smaller, and a file beyond them is refused before any memory is taken for it.
+constexpr std::uint64_t MaxFileBytes = 256u << 20;
+constexpr int MaxSide = 16384;
+constexpr int MaxDecodedMiB = 512;
+
+QString cannotShow(const QString& reason) {
+    return "The file cannot be shown: " + reason + ".";
+}
+
 QImage decoded(const fs::path& file, QString& problem) {
     const QString key = cacheKey(file);
     if (!key.isEmpty())
         if (auto image = decodedFiles().find(key))
             return *image;
-    QImageReader reader(shown(file));
+    // Read by the editor itself, which opens only a regular file (a named pipe would wait
+    // for a writer forever); the decoder sees only the bytes.
+    ReadFileResult read = readWholeFile(file.string(), MaxFileBytes);
+    if (read.error) {
+        problem = cannotShow(toDisplay(read.error->reason));
+        return {};
+    }
+    QByteArray bytes = QByteArray::fromStdString(read.bytes);
+    read.bytes = {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The name's ending helps formats that cannot be told from their bytes alone.
+    QImageReader reader(&buffer,
+                        QByteArray::fromStdString(file.extension().string()).mid(1).toLower());
+    reader.setAllocationLimit(MaxDecodedMiB);
+    if (const QSize size = reader.size(); size.width() > MaxSide || size.height() > MaxSide) {
+        problem = cannotShow(QStringLiteral("it is %1 × %2 pixels, larger than a preview shows")
+                                 .arg(size.width())
+                                 .arg(size.height()));
+        return {};
+    }
     QImage image = reader.read();
     if (image.isNull()) {
-        problem = "The file cannot be shown: " + reader.errorString() + ".";
+        problem = cannotShow(reader.errorString());
         return {};
     }
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -132,7 +165,7 @@ void ImageLoader::start() {
     running_ = asked_;
     watcher_ = std::make_unique<QFutureWatcher<std::vector<LoadedImage>>>();
     connect(watcher_.get(), &QFutureWatcherBase::finished, this, &ImageLoader::finished);
-    watcher_->setFuture(QtConcurrent::run([jobs = jobs_] {
+    watcher_->setFuture(QtConcurrent::run(previewPool(), [jobs = jobs_] {
         std::vector<LoadedImage> images;
         images.reserve(jobs.size());
         for (const ImageJob& job : jobs)

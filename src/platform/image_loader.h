@@ -1,7 +1,8 @@
 #pragma once
-// Pictures of the project's image files for the previews, decoded on the thread pool so that
-// typing never waits for a file. Decoded files are kept by path, modification time and size,
-// so a file is decoded again only when it changed; the transparency is applied to a copy.
+// Pictures of the project's image files for the previews, decoded on the previews' own thread
+// pool so that typing never waits for a file; only regular files are read, up to a size. Decoded
+// files are kept by path, modification time and size, so a file is decoded again only when it
+// changed; the transparency is applied to a copy.
 
 #include "model/transparency.h"
 

@@ -12,10 +12,14 @@ class SoundPlayer : public QObject {
 public:
     using QObject::QObject;
 
-    // Why no sound can be played on this machine (no audio output), or empty when it can.
+    // Why no sound can be played on this machine (no audio output, a missing plugin), as far
+    // as is known yet, or empty. Asking makes nothing of the sound system: the system's player
+    // knows only once it has played, or tried to.
     virtual QString unavailableReason() = 0;
-    // Plays the file from its start at the volume (0 to 1), stopping what was playing.
-    virtual void play(const QString& file, double volume) = 0;
+    // Plays the file from its start at the volume (0 to 1), stopping what was playing. Only
+    // a regular file is given to the player: a named pipe or a device would hold it, and the
+    // editor with it, in the open; anything else fails at once with the reason.
+    void play(const QString& file, double volume);
     virtual void stop() = 0;
     virtual bool playing() const = 0;
 
@@ -24,10 +28,16 @@ signals:
     void stopped();
     // The file could not be played; the player has stopped.
     void failed(const QString& reason);
+
+protected:
+    // Plays a regular file.
+    virtual void start(const QString& file, double volume) = 0;
+    // Reports the failure once the event loop runs again.
+    void failLater(const QString& reason);
 };
 
-// The system's player, through Qt Multimedia; it reaches the sound system only when first
-// asked something.
+// The system's player, through Qt Multimedia in the sound module; it loads the module and
+// makes its player only when first asked to play.
 SoundPlayer* newSystemSoundPlayer(QObject* parent);
 
 } // namespace mirelle

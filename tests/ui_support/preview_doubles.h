@@ -21,7 +21,7 @@ public:
         , unavailable_(std::move(unavailable)) {}
 
     QString unavailableReason() override { return unavailable_; }
-    void play(const QString& file, double volume) override {
+    void start(const QString& file, double volume) override {
         played.emplace_back(file, volume);
         playing_ = true;
     }
