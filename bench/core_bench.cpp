@@ -8,6 +8,7 @@
 #include "bench_files.h"
 #include "check/project_check.h"
 #include "fileio/file_set.h"
+#include "fileio/recovery_store.h"
 #include "full_project.h"
 #include "generate/engine_files.h"
 #include "generate/gen_data.h"
@@ -310,6 +311,35 @@ void formatCopyReused(benchmark::State& state, mb::Scale s) {
     tag(state, s, bytes.size());
 }
 
+// The editor's recovery copy: the project copied between two events on the main thread (the
+// only pause the user could feel), then turned into bytes and written privately on a worker.
+void recoverySnapshot(benchmark::State& state, mb::Scale s) {
+    const Project p = mb::makeProject(s.sprites);
+    for (auto _ : state) {
+        const auto snapshot = std::make_shared<const Project>(p);
+        benchmark::DoNotOptimize(snapshot->Sprites.data());
+    }
+    tag(state, s, 0);
+}
+
+void recoveryCopy(benchmark::State& state, mb::Scale s) {
+    const Project p = mb::makeProject(s.sprites);
+    mirelle::RecoveryStore store = mirelle::RecoveryStore::create(fixture().scratch + "recovery");
+    const mirelle::RecoveryInfo info{"/home/ann/games/full.dvb", "Full", 1766000000};
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto snapshot = std::make_shared<const Project>(p);
+        const mirelle::SerializeResult bytes = mirelle::serializeProject(*snapshot);
+        size = bytes.bytes.size();
+        if (bytes.error || store.write(bytes.bytes, info)) {
+            state.SkipWithError("writing the recovery copy failed");
+            break;
+        }
+    }
+    store.remove();
+    tag(state, s, size);
+}
+
 void registerAll() {
     using Fn = void (*)(benchmark::State&, mb::Scale);
     const std::array<std::pair<const char*, Fn>, 12> kinds = {{
@@ -338,6 +368,8 @@ void registerAll() {
     add("format/sprite_dat", formatSpriteDat, full);
     add("format/copy", formatCopy, full);
     add("format/copy_reused", formatCopyReused, full);
+    add("recovery/snapshot", recoverySnapshot, full);
+    add("recovery/copy", recoveryCopy, full);
 }
 
 } // namespace

@@ -145,6 +145,17 @@ int main(int argc, char* argv[]) {
                  m("generate/durable_floor/full"), 1, "(< 1)");
         ratioRow("core JSON export / core write", m("export/core/full"), m("write/core/full"), 1.5,
                  "<= 1.5");
+        {
+            // The copy is taken between two events and written on a worker: only the taking
+            // is a pause the user could feel, and it stays under the tenth of a second.
+            const double ms = m("recovery/snapshot/full");
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.1f ms vs 100 ms", ms);
+            row("recovery copy: taken on the main thread", buf, ms / 100.0, "<= 100 ms",
+                ms <= 100.0);
+        }
+        ratioRow("  recovery copy written whole / core write", m("recovery/copy/full"),
+                 m("write/core/full"), 1.5, "(info)");
         ratioRow("core check (every path looked for) / 1 s", m("check/core/full"), 1000, 0.5,
                  "<= 0.5");
         {
