@@ -46,8 +46,9 @@ TEST(HostilePreviewFiles, AnImageThatIsANamedPipeIsRefusedAndTheProgramEnds) {
     EXPECT_TRUE(view->picture().isNull());
     EXPECT_TRUE(view->placeholder().startsWith("The file cannot be shown: " + NotRegular + "."))
         << view->placeholder().toStdString();
-    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0)
-        << "previews decode on Qt's global pool, which painting needs";
+    // Qt's own short tasks may run there; none may be stuck on the pipe.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000))
+        << "a decode holds a thread of Qt's global pool, which painting needs";
     editor.reset();
 
     QProcess child;
