@@ -10,12 +10,14 @@
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <system_error>
+#include <unistd.h>
 
 namespace mirelle::cli {
 
@@ -23,9 +25,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The project read from path, or the failure already reported with failCode.
+// Standard input whole, or why not: refused beyond the largest project file.
+std::optional<std::string> readStandardInput(std::string& reason) {
+    std::string bytes;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n == 0)
+            return bytes;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = reasonOf(errno);
+            return std::nullopt;
+        }
+        if (bytes.size() + static_cast<std::size_t>(n) > MaxProjectFileBytes) {
+            reason = "it is larger than " + sizeInWords(MaxProjectFileBytes);
+            return std::nullopt;
+        }
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+} // namespace
+
 std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int& exitCode) {
     auto project = std::make_unique<Project>();
+    if (path == "-") {
+        std::string reason;
+        const std::optional<std::string> bytes = readStandardInput(reason);
+        if (!bytes) {
+            exitCode = fail(failCode, "cannot read the project from standard input: " + reason);
+            return nullptr;
+        }
+        const ReadResult read = readProject(*bytes, *project);
+        if (read.status == ReadStatus::Ok)
+            return project;
+        exitCode = fail(
+            failCode, "cannot load the project from standard input: " +
+                          (read.status == ReadStatus::Empty
+                               ? std::string("it is empty")
+                               : "it is damaged at " + (read.error ? read.error->message() : "?")));
+        return nullptr;
+    }
     // Read through a window, so that the file's bytes never take the memory of a copy.
     FileReader file = projectFileReader(path);
     const auto cannotRead = [&](const FileError& error) {
@@ -54,6 +96,8 @@ std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int&
     }
     return project;
 }
+
+namespace {
 
 // OUTDIR as an absolute folder name without a trailing separator (but "/" for the root).
 std::string absoluteFolder(const std::string& outdir) {
@@ -96,6 +140,12 @@ int writeOne(const std::string& path, std::chrono::seconds wait, Write write) {
 int fail(int code, const std::string& message) {
     std::fprintf(stderr, "mirelle-cli: %s\n", message.c_str());
     return code;
+}
+
+int writeBytes(const std::string& path, const std::string& bytes, std::chrono::seconds wait) {
+    return writeOne(path, wait, [&](const WriteOptions& options) {
+        return writeFileSafely(path, bytes, options);
+    });
 }
 
 int generate(const std::string& projectPath, const std::string& outdir, std::chrono::seconds wait) {

@@ -2,7 +2,10 @@
 // The four commands of mirelle-cli. Each returns the tool's exit status and says what went
 // wrong on stderr, one line per fault, led by "mirelle-cli: ".
 
+#include "model/project_model.h"
+
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace mirelle::cli {
@@ -13,6 +16,14 @@ inline constexpr int ExitUsage = 2;  // also: check could not read the project
 
 // Prints "mirelle-cli: " and the message on stderr; returns code.
 int fail(int code, const std::string& message);
+
+// The project read from path ("-" for standard input), or null once the failure is reported
+// with failCode (into exitCode).
+std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int& exitCode);
+
+// Writes bytes to path as every command writes a file: safely, under the folder's lock, and
+// left as it was when a stop signal comes.
+int writeBytes(const std::string& path, const std::string& bytes, std::chrono::seconds wait);
 
 // The commands that write wait up to `wait` for another run writing into the same folder, and
 // a stop signal leaves the old files as they were (see cli_signals.h).

@@ -31,6 +31,11 @@ constexpr std::string_view ToolText =
     "  or:  mirelle-cli check [--format text|json] PROJECT.dvb\n"
     "  or:  mirelle-cli [--wait SECONDS] export PROJECT.dvb PROJECT.json\n"
     "  or:  mirelle-cli [--wait SECONDS] import PROJECT.json PROJECT.dvb\n"
+    "  or:  mirelle-cli diff [--format text|json] OLD.dvb NEW.dvb\n"
+    "  or:  mirelle-cli show PROJECT.dvb\n"
+    "  or:  mirelle-cli [--wait SECONDS] merge BASE.dvb OURS.dvb THEIRS.dvb\n"
+    "  or:  mirelle-cli [--wait SECONDS] set PROJECT.dvb PATH=VALUE...\n"
+    "  or:  mirelle-cli get PROJECT.dvb PATH\n"
     "  or:  mirelle-cli COMMAND --help\n"
     "  or:  mirelle-cli --help | --version\n"
     "\n"
@@ -42,6 +47,11 @@ constexpr std::string_view ToolText =
     "  check     report broken references, IDs used twice, missing files and other faults\n"
     "  export    write a project as a JSON document\n"
     "  import    write a project file from a JSON document\n"
+    "  diff      list the differences between two projects by object and field\n"
+    "  show      print a project as text, one object a block (a textconv for git diff)\n"
+    "  merge     merge three versions of a project by object and field (a git merge driver)\n"
+    "  set       change fields of a project, named by path\n"
+    "  get       print one field of a project\n"
     "\n"
     "A command replaces the files it writes only once all are written and synced to the disk,\n"
     "so a failure (a full disk, an interruption by SIGINT, SIGTERM or SIGHUP) leaves the old\n"
@@ -54,8 +64,9 @@ constexpr std::string_view ToolText =
 
 constexpr std::string_view ToolExit =
     "Exit status: 0 on success, 1 when a project cannot be read or a file cannot be\n"
-    "written (check: when it finds something), 2 when the command line is wrong (check: also\n"
-    "when the project cannot be read). Stopped by a signal, it ends by that signal.\n";
+    "written (check: when it finds something; diff: when the projects differ; merge: when\n"
+    "there are conflicts), 2 when the command line is wrong (check, diff, merge: also when a\n"
+    "project cannot be read). Stopped by a signal, it ends by that signal.\n";
 
 constexpr std::string_view GenerateText =
     "Usage: mirelle-cli [--wait SECONDS] generate PROJECT.dvb OUTDIR\n"
@@ -131,6 +142,87 @@ constexpr std::string_view ImportExit =
     "project file cannot be written, 2 when the command line is wrong. Stopped by a signal,\n"
     "it ends by that signal.\n";
 
+constexpr std::string_view DiffFormatOption =
+    "      --format text|json  text (the default) prints a line per change; json prints a\n"
+    "                          JSON array of objects with Change, Path, Before and After\n"
+    "                          (From and To for a move)\n";
+
+constexpr std::string_view DiffText =
+    "Usage: mirelle-cli diff [--format text|json] OLD.dvb NEW.dvb\n"
+    "\n"
+    "Lists what changed from OLD.dvb to NEW.dvb, one line per change, by object and field:\n"
+    "objects are matched by ID within their category and animations within their sprite;\n"
+    "layers, frames and log filters by their place. A list entry that changed its place is a\n"
+    "move. For example:\n"
+    "  Images \"Logo\" CellWidth: 64 \u2192 128\n"
+    "  Scenes \"Intro\" Layers 3: added: Sprites \"Hero\"\n"
+    "  Buttons \"Play\": removed\n"
+    "Nothing is printed for the same project. Either file may be - (standard input).\n"
+    "\n";
+
+constexpr std::string_view DiffExit =
+    "Exit status: 0 when the projects are the same, 1 when they differ, 2 when one cannot be\n"
+    "read or the command line is wrong.\n";
+
+constexpr std::string_view ShowText =
+    "Usage: mirelle-cli show PROJECT.dvb\n"
+    "\n"
+    "Prints the project as text, one object a block and a field a line, so that git diff and\n"
+    "git log -p can show a project's changes (git's textconv; see docs/version-control.md).\n"
+    "PROJECT.dvb may be - (standard input).\n"
+    "\n";
+
+constexpr std::string_view ShowExit =
+    "Exit status: 0 on success, 1 when the project cannot be read, 2 when the command line is\n"
+    "wrong.\n";
+
+constexpr std::string_view MergeText =
+    "Usage: mirelle-cli [--wait SECONDS] merge BASE.dvb OURS.dvb THEIRS.dvb\n"
+    "\n"
+    "Merges the changes from BASE.dvb to THEIRS.dvb into OURS.dvb, by object and field, and\n"
+    "writes the result over OURS.dvb: git's merge driver, given %O %A %B. Changes to\n"
+    "different objects or fields merge; the same change on both sides is one change. The\n"
+    "same field changed differently, an object removed on one side and changed on the\n"
+    "other, two different objects added with the same ID and an object moved to different\n"
+    "places are conflicts: the result keeps ours for them and each is listed on stderr. The\n"
+    "result is always a project file Mirelle reads: it holds no conflict markers. An empty\n"
+    "BASE.dvb stands for a project that both sides added.\n"
+    "\n";
+
+constexpr std::string_view MergeExit =
+    "Exit status: 0 for a clean merge, 1 when there were conflicts or OURS.dvb cannot be\n"
+    "written, 2 when a project cannot be read or the command line is wrong. Stopped by a\n"
+    "signal, it ends by that signal.\n";
+
+constexpr std::string_view SetText =
+    "Usage: mirelle-cli [--wait SECONDS] set PROJECT.dvb PATH=VALUE...\n"
+    "\n"
+    "Sets fields of the project PROJECT.dvb. A PATH names a field as the JSON layout does:\n"
+    "/Images/Logo/CellWidth=128, /AppSettings/ScreenFPS=60, /Sprites/Hero/Animations/walk/\n"
+    "Frames=[0,1,2], /Scenes/Intro/Layers/0/ObjectID=Hero, /LogSettings/TypeFilter/2=1. An\n"
+    "object is named by its ID, or by #SLOT (/Images/#3/Path=...) when its ID is used twice.\n"
+    "Each VALUE is checked as import checks it (type, range, texts the project file cannot\n"
+    "hold), and a field the project file does not keep for that object (a hot spot's\n"
+    "template, the splash screen while Splash is 0) is refused. All edits are written or\n"
+    "none; the old file stays as it was on any failure. Nothing is printed on success.\n"
+    "\n";
+
+constexpr std::string_view SetExit =
+    "Exit status: 0 on success, 1 when the project cannot be read, an edit is refused or the\n"
+    "file cannot be written, 2 when the command line is wrong. Stopped by a signal, it ends\n"
+    "by that signal.\n";
+
+constexpr std::string_view GetText =
+    "Usage: mirelle-cli get PROJECT.dvb PATH\n"
+    "\n"
+    "Prints the value of one field of PROJECT.dvb alone on one line: a text as it stands, a\n"
+    "number, a list as [0, 1]. PATH is as for set (see mirelle-cli set --help).\n"
+    "\n";
+
+constexpr std::string_view GetExit =
+    "Exit status: 0 on success, 1 when the project cannot be read or PATH names no field, 2\n"
+    "when the command line is wrong.\n";
+
 } // namespace
 
 std::string helpPage(std::string_view command) {
@@ -145,6 +237,16 @@ std::string helpPage(std::string_view command) {
         return page(ExportText, options(WaitOption), ExportExit);
     if (command == "import")
         return page(ImportText, options(WaitOption), ImportExit);
+    if (command == "diff")
+        return page(DiffText, options(DiffFormatOption), DiffExit);
+    if (command == "show")
+        return page(ShowText, options({}), ShowExit);
+    if (command == "merge")
+        return page(MergeText, options(WaitOption), MergeExit);
+    if (command == "set")
+        return page(SetText, options(WaitOption), SetExit);
+    if (command == "get")
+        return page(GetText, options({}), GetExit);
     return page(ToolText,
                 options(WaitOption, "show this help, or the command's after a command, and exit"),
                 ToolExit);

@@ -4,6 +4,7 @@
 #include "cli_commands.h"
 #include "cli_help.h"
 #include "cli_signals.h"
+#include "cli_versions.h"
 #include "fileio/write_options.h"
 
 #include <CLI/CLI.hpp>
@@ -25,13 +26,20 @@ struct Command {
     const char* name;
     const char* operands;           // for "generate takes a project file and an output folder"
     std::vector<std::string> names; // of the operands, as the help page writes them
+    bool lastRepeats = false;       // the last operand may be given more than once
+    bool hasFormat = false;         // takes --format text|json
 };
 
 const Command Commands[] = {
     {"generate", "a project file and an output folder", {"PROJECT.dvb", "OUTDIR"}},
-    {"check", "a project file", {"PROJECT.dvb"}},
+    {"check", "a project file", {"PROJECT.dvb"}, false, true},
     {"export", "a project file and a JSON file", {"PROJECT.dvb", "PROJECT.json"}},
     {"import", "a JSON file and a project file", {"PROJECT.json", "PROJECT.dvb"}},
+    {"diff", "two project files", {"OLD.dvb", "NEW.dvb"}, false, true},
+    {"show", "a project file", {"PROJECT.dvb"}},
+    {"merge", "three project files", {"BASE.dvb", "OURS.dvb", "THEIRS.dvb"}},
+    {"set", "a project file and one or more PATH=VALUE", {"PROJECT.dvb", "PATH=VALUE"}, true},
+    {"get", "a project file and a path", {"PROJECT.dvb", "PATH"}},
 };
 
 int usageError(const std::string& message, int command = -1) {
@@ -67,15 +75,20 @@ int main(int argc, char** argv) {
     app.add_option("--wait", wait);
 
     std::vector<std::vector<std::string>> operands(std::size(Commands));
+    std::vector<std::string> repeated; // the last operand of the command that takes many
     std::string format = "text";
     std::vector<CLI::App*> subs;
     for (std::size_t i = 0; i < std::size(Commands); ++i) {
         CLI::App* sub = app.add_subcommand(Commands[i].name);
         sub->allow_extras();
         operands[i].resize(Commands[i].names.size());
+        if (Commands[i].lastRepeats)
+            operands[i].pop_back();
         for (std::size_t k = 0; k < operands[i].size(); ++k)
             sub->add_option(Commands[i].names[k], operands[i][k])->required();
-        if (std::string_view(Commands[i].name) == "check")
+        if (Commands[i].lastRepeats)
+            sub->add_option(Commands[i].names.back(), repeated)->required();
+        if (Commands[i].hasFormat)
             sub->add_option("--format", format);
         subs.push_back(sub);
     }
@@ -104,7 +117,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ArgumentMismatch& e) { // an option without its value
         if (std::string_view(e.what()).starts_with("--wait"))
             return usageError("--wait needs a number of seconds");
-        return usageError("--format takes text or json", 1);
+        return usageError("--format takes text or json", parsedCommand());
     } catch (const CLI::ParseError& e) {
         return usageError(e.what(), parsedCommand());
     }
@@ -134,7 +147,7 @@ int main(int argc, char** argv) {
     if (!rest.empty())
         return usageError(std::string(Commands[c].name) + " takes " + Commands[c].operands, c);
     if (format != "text" && format != "json")
-        return usageError("--format takes text or json, not '" + format + "'", 1);
+        return usageError("--format takes text or json, not '" + format + "'", c);
 
     const std::vector<std::string>& ops = operands[static_cast<std::size_t>(c)];
     try {
@@ -145,8 +158,18 @@ int main(int argc, char** argv) {
             return check(ops[0], format == "json");
         case 2:
             return exportJson(ops[0], ops[1], seconds);
-        default:
+        case 3:
             return importJson(ops[0], ops[1], seconds);
+        case 4:
+            return diff(ops[0], ops[1], format == "json");
+        case 5:
+            return show(ops[0]);
+        case 6:
+            return merge(ops[0], ops[1], ops[2], seconds);
+        case 7:
+            return set(ops[0], repeated, seconds);
+        default:
+            return get(ops[0], ops[1]);
         }
     } catch (const std::bad_alloc&) {
         return fail(ExitFailed, std::string("there is not enough memory; ") +
