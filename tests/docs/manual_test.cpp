@@ -85,9 +85,10 @@ TEST(Manual, EveryPageAndPictureNamedFromTheTableOfContentsOnExists) {
     EXPECT_GT(visited.size(), 5u);
     EXPECT_GT(pictures, 0);
 
-    // No page is written that no reader can find.
+    // No page is written that no reader can find (the developers' map is not a page).
     for (const fs::directory_entry& e : fs::directory_iterator(Sources)) {
-        if (e.path().extension() != ".md" || e.path().stem() == "manual")
+        if (e.path().extension() != ".md" || e.path().stem() == "manual" ||
+            e.path().stem() == "architecture")
             continue;
         const std::string page = e.path().stem().string() + ".htm";
         EXPECT_TRUE(visited.count(page)) << page << " cannot be reached from toc.htm";
