@@ -3,6 +3,8 @@
 #include "fileio/stored_path.h"
 #include "model/number_form.h"
 #include "model/record_fields.h"
+#include "model/reference_index.h"
+#include "model/scene_layers.h"
 #include "model/text_codec.h"
 
 #include <array>
@@ -16,35 +18,8 @@ namespace mirelle {
 
 namespace {
 
-// "null" and the empty text (a new cursor's image) name nothing.
-bool namesNothing(const std::string& s) {
-    return s.empty() || s == "null";
-}
-
-// A stored text between quotes on one line: control bytes show as "?".
 std::string inQuotes(std::string_view bytes) {
-    std::string s = "\"";
-    for (const char c : bytes)
-        s += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    return s + "\"";
-}
-
-// The category a layer's ObjectType names.
-std::optional<Category> layerCategory(Int16 objectType) {
-    switch (objectType) {
-    case 1:
-        return Category::Texts;
-    case 2:
-        return Category::Sprites;
-    case 3:
-        return Category::Images;
-    case 4:
-        return Category::Buttons;
-    case 5:
-        return Category::Music;
-    default:
-        return std::nullopt;
-    }
+    return quotedOnOneLine(bytes);
 }
 
 // The object a finding is about, and the sub-record within it ("Animations(3).").
@@ -59,9 +34,8 @@ struct Place {
 class Checker {
 public:
     explicit Checker(const Project& p)
-        : p_(p) {
-        for (const Category c : AllCategories)
-            indexIds(c);
+        : p_(p)
+        , index_(p) {
         const ResolvedPath root = resolveRootFolder(p.AppSettings.RootFolder);
         rootFound_ = root.status == PathStatus::Found;
         root_ = root.file;
@@ -85,32 +59,7 @@ public:
     }
 
 private:
-    // The first opened object of each ID, by list order: the one a reference finds.
-    void indexIds(Category c) {
-        auto& ids = firstOfId_[static_cast<std::size_t>(tabOf(c))];
-        const ObjectList& list = p_.list(c);
-        for (int entry = 0; entry < static_cast<int>(list.size()); ++entry) {
-            const int slot = list[static_cast<std::size_t>(entry)].slot;
-            if (!validSlot(c, slot))
-                continue;
-            const SlotHeader& h = headerOf(p_, c, slot);
-            if (!h.IsNew)
-                ids.try_emplace(h.ID, Listed{entry, slot});
-        }
-    }
-
     bool validSlot(Category c, int slot) const { return slot >= 0 && slot < slotsOf(c); }
-
-    struct Listed {
-        int entry = 0;
-        int slot = 0;
-    };
-
-    const Listed* find(Category c, const std::string& id) const {
-        const auto& ids = firstOfId_[static_cast<std::size_t>(tabOf(c))];
-        const auto it = ids.find(id);
-        return it == ids.end() ? nullptr : &it->second;
-    }
 
     void add(const Place& at, std::string_view field, std::string problem) {
         Finding f;
@@ -134,30 +83,35 @@ private:
             if (r.IsNew)
                 continue;
             const Place at{tabOf(c), entry, slot, &r.ID, {}};
-            checkRecord(r, at);
+            checkRecord(r, at, referencesIn(p_, c, entry));
         }
     }
 
-    // Images, cursors, texts, fonts, music and sound effects.
-    template <class Rec> void checkRecord(const Rec& r, const Place& at) {
+    // Images, cursors, texts, fonts, music and sound effects. What a record names comes after
+    // its other texts in every record's fields, so the findings stay in field order.
+    template <class Rec>
+    void checkRecord(const Rec& r, const Place& at, const std::vector<Reference>& refs) {
         checkFields(r, RecordFields<Rec>, at);
+        for (const Reference& ref : refs)
+            checkReference(ref, at);
     }
 
     // A hot spot's line carries no reference: its cursor is written as "null".
-    void checkRecord(const ButtonRec& b, const Place& at) {
+    void checkRecord(const ButtonRec& b, const Place& at, const std::vector<Reference>& refs) {
         checkFields(b, isHotSpot(b) ? SharedButtonFields.first<1>() : RecordFields<ButtonRec>, at);
+        for (const Reference& ref : refs)
+            checkReference(ref, at);
     }
 
-    // The sprite's own animations are gathered first, for its CurrentAnim.
-    void checkRecord(const SpriteRec& s, const Place& at) {
+    void checkRecord(const SpriteRec& s, const Place& at, const std::vector<Reference>& refs) {
+        checkFields(s, SpriteFields, at);
+        for (const Reference& ref : refs)
+            if (ref.holder == Holder::Record)
+                checkReference(ref, at);
         std::unordered_map<std::string_view, int> firstSlot;
         for (int k = 0; k < SubSlots; ++k)
             if (const AnimationRec& a = s.Animations[static_cast<std::size_t>(k)]; a.InUse)
                 firstSlot.try_emplace(a.ID, k);
-        checkFields(s, SpriteFields, at);
-        if (!namesNothing(s.CurrentAnim) && !firstSlot.contains(s.CurrentAnim))
-            add(at, "CurrentAnim",
-                "no animation of this sprite has the ID " + inQuotes(s.CurrentAnim));
         for (int k = 0; k < SubSlots; ++k) {
             const AnimationRec& a = s.Animations[static_cast<std::size_t>(k)];
             if (!a.InUse)
@@ -167,24 +121,31 @@ private:
             checkEnding(AnimationFields.front(), a.ID, anim);
             if (const int first = firstSlot.at(a.ID); first != k)
                 add(anim, "ID", "Animations(" + plainForm(first) + ") has the same ID");
+            for (const Reference& ref : refs)
+                if (ref.holder == Holder::Animation && ref.sub == k)
+                    checkReference(ref, at);
         }
     }
 
-    void checkRecord(const SceneRec& s, const Place& at) {
+    // A layer whose ObjectType names no kind of object names nothing the index could follow.
+    void checkRecord(const SceneRec& s, const Place& at, const std::vector<Reference>& refs) {
         checkFields(s, SceneFields, at);
+        for (const Reference& ref : refs)
+            if (ref.holder == Holder::Record)
+                checkReference(ref, at);
         for (int k = 0; k < SubSlots; ++k) {
             const LayerRec& l = s.Layers[static_cast<std::size_t>(k)];
             if (!l.InUse || namesNothing(l.ObjectID))
                 continue;
             Place layer = at;
             layer.fieldPrefix = "Layers(" + plainForm(k) + ").";
-            const auto kind = layerCategory(l.ObjectType);
-            if (!kind)
+            if (!layerCategory(l.ObjectType))
                 add(layer, "ObjectType",
                     plainForm(l.ObjectType) +
                         " names no kind of object (1 text, 2 sprite, 3 image, 4 button, 5 music)");
-            else if (find(*kind, l.ObjectID) == nullptr)
-                add(layer, "ObjectID", noObject(*kind, l.ObjectID));
+            for (const Reference& ref : refs)
+                if (ref.holder == Holder::Layer && ref.sub == k)
+                    checkReference(ref, at);
         }
     }
 
@@ -192,7 +153,8 @@ private:
         return "no " + std::string(recordNoun(c)) + " has the ID " + inQuotes(id);
     }
 
-    // The text fields of a run: what the engine's files end them with, and what they name.
+    // The text fields of a run but those that name something: what the engine's files end
+    // them with, and for IDs and paths whether they are what they should be.
     template <class Rec>
     void checkFields(const Rec& r, std::type_identity_t<std::span<const Field<Rec>>> run,
                      const Place& at) {
@@ -206,19 +168,14 @@ private:
                 if (at.fieldPrefix.empty()) // an animation's is checked within its sprite
                     checkUnique(v, at);
                 break;
-            case TextUse::Reference:
-                if (!namesNothing(v) && find(f.refersTo, v) == nullptr)
-                    add(at, f.name, noObject(f.refersTo, v));
-                break;
-            case TextUse::BoundImage:
-                checkBoundImage(f.name, v, at);
-                break;
             case TextUse::File:
                 checkFile(f.name, v, at);
                 break;
             case TextUse::Plain:
-            case TextUse::OwnAnimation: // by the sprite, which knows its animations
-            case TextUse::LayerObject:  // by the layer's ObjectType
+            case TextUse::Reference: // these four from the reference index
+            case TextUse::BoundImage:
+            case TextUse::OwnAnimation:
+            case TextUse::LayerObject:
                 break;
             }
         }
@@ -236,23 +193,26 @@ private:
     }
 
     void checkUnique(const std::string& id, const Place& at) {
-        const Listed* first = find(static_cast<Category>(at.tab), id);
-        if (first != nullptr && first->entry != at.entry)
+        const auto first = index_.names().firstWithId(static_cast<Category>(at.tab), id);
+        if (first && first->entry != at.entry)
             add(at, "ID", "entry " + plainForm(first->entry + 1) + " of the list has the same ID");
     }
 
-    void checkBoundImage(std::string_view field, const std::string& id, const Place& at) {
-        if (namesNothing(id))
-            return;
-        const Listed* image = find(Category::Images, id);
-        if (image == nullptr) {
-            add(at, field, noObject(Category::Images, id));
+    // A place that names nothing of its kind, or an image whose Bound does not fit.
+    void checkReference(const Reference& ref, const Place& at) {
+        const auto target = index_.target(ref);
+        if (!target) {
+            add(at, ref.field,
+                ref.namesAnimation ? "no animation of this sprite has the ID " + inQuotes(ref.id)
+                                   : noObject(ref.names, ref.id));
             return;
         }
-        const Int16 bound = p_.Images[static_cast<std::size_t>(image->slot)].Bound;
+        if (ref.use != TextUse::BoundImage)
+            return;
+        const Int16 bound = p_.Images[static_cast<std::size_t>(target->slot)].Bound;
         if (bound != 1)
-            add(at, field,
-                "the image " + inQuotes(id) + " is not bound (Bound is " + plainForm(bound) +
+            add(at, ref.field,
+                "the image " + inQuotes(ref.id) + " is not bound (Bound is " + plainForm(bound) +
                     "); only bound images serve here");
     }
 
@@ -312,7 +272,7 @@ private:
     }
 
     const Project& p_;
-    std::array<std::unordered_map<std::string, Listed>, 11> firstOfId_; // by tab
+    ReferenceIndex index_; // what each place names, and the first object of each ID
     bool rootFound_ = false;
     std::filesystem::path root_;
     bool pathsSkipped_ = false;

@@ -6,6 +6,7 @@
 #include "editor_rules.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace mirelle {
@@ -30,6 +31,13 @@ constexpr std::string_view layerTypeName(Int16 objectType) {
     if (objectType < 1 || objectType > static_cast<int>(LayerCategories.size()))
         return {};
     return LayerCategories[static_cast<std::size_t>(objectType - 1)].caption;
+}
+
+// The category a layer's ObjectType names; nullopt for a type that no category has.
+constexpr std::optional<Category> layerCategory(Int16 objectType) {
+    if (objectType < 1 || objectType > static_cast<int>(LayerCategories.size()))
+        return std::nullopt;
+    return LayerCategories[static_cast<std::size_t>(objectType - 1)].category;
 }
 
 } // namespace mirelle

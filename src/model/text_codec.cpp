@@ -97,4 +97,11 @@ std::optional<std::string> utf8ToBytes(std::string_view utf8) {
     return out;
 }
 
+std::string quotedOnOneLine(std::string_view bytes) {
+    std::string s = "\"";
+    for (const char c : bytes)
+        s += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return s + "\"";
+}
+
 } // namespace mirelle

@@ -23,4 +23,7 @@ void appendByteAsUtf8(std::string& out, unsigned char byte);
 // Typed UTF-8 as stored bytes; nullopt when a character cannot be held or the UTF-8 is invalid.
 std::optional<std::string> utf8ToBytes(std::string_view utf8);
 
+// A stored text between double quotes for a line of a report: control bytes show as "?".
+std::string quotedOnOneLine(std::string_view bytes);
+
 } // namespace mirelle
