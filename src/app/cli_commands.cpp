@@ -148,6 +148,12 @@ int writeBytes(const std::string& path, const std::string& bytes, std::chrono::s
     });
 }
 
+int writeProject(const Project& project, const std::string& path, std::chrono::seconds wait) {
+    return writeOne(path, wait, [&](const WriteOptions& options) {
+        return writeProjectFile(project, path, nullptr, options);
+    });
+}
+
 int generate(const std::string& projectPath, const std::string& outdir, std::chrono::seconds wait) {
     int exitCode = ExitOk;
     const auto project = loadProject(projectPath, ExitFailed, exitCode);

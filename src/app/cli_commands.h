@@ -25,6 +25,9 @@ std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int&
 // left as it was when a stop signal comes.
 int writeBytes(const std::string& path, const std::string& bytes, std::chrono::seconds wait);
 
+// Writes the project file the same way.
+int writeProject(const Project& project, const std::string& path, std::chrono::seconds wait);
+
 // The commands that write wait up to `wait` for another run writing into the same folder, and
 // a stop signal leaves the old files as they were (see cli_signals.h).
 int generate(const std::string& projectPath, const std::string& outdir, std::chrono::seconds wait);

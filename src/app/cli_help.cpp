@@ -1,5 +1,7 @@
 #include "cli_help.h"
 
+#include "cli_references.h"
+
 namespace mirelle::cli {
 
 namespace {
@@ -36,6 +38,8 @@ constexpr std::string_view ToolText =
     "  or:  mirelle-cli [--wait SECONDS] merge BASE.dvb OURS.dvb THEIRS.dvb\n"
     "  or:  mirelle-cli [--wait SECONDS] set PROJECT.dvb PATH=VALUE...\n"
     "  or:  mirelle-cli get PROJECT.dvb PATH\n"
+    "  or:  mirelle-cli [--wait SECONDS] rename [--allow-duplicate] PROJECT.dvb CATEGORY OLD NEW\n"
+    "  or:  mirelle-cli where PROJECT.dvb CATEGORY ID\n"
     "  or:  mirelle-cli COMMAND --help\n"
     "  or:  mirelle-cli --help | --version\n"
     "\n"
@@ -52,6 +56,8 @@ constexpr std::string_view ToolText =
     "  merge     merge three versions of a project by object and field (a git merge driver)\n"
     "  set       change fields of a project, named by path\n"
     "  get       print one field of a project\n"
+    "  rename    rename an object and every reference that names it\n"
+    "  where     list every place that names an object\n"
     "\n"
     "A command replaces the files it writes only once all are written and synced to the disk,\n"
     "so a failure (a full disk, an interruption by SIGINT, SIGTERM or SIGHUP) leaves the old\n"
@@ -225,7 +231,13 @@ constexpr std::string_view GetExit =
 
 } // namespace
 
+std::string optionsSection(std::string_view own) {
+    return options(own);
+}
+
 std::string helpPage(std::string_view command) {
+    if (auto page = referencesHelpText(command))
+        return *page;
     const auto page = [](std::string_view text, const std::string& opts, std::string_view exit) {
         return std::string(text) + opts + std::string(exit);
     };

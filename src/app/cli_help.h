@@ -10,4 +10,7 @@ namespace mirelle::cli {
 // The tool's own page for an empty command, else that command's.
 std::string helpPage(std::string_view command);
 
+// A page's "Options:" section: its own options, then those every command shares.
+std::string optionsSection(std::string_view own);
+
 } // namespace mirelle::cli

@@ -3,6 +3,7 @@
 // prints nothing on success (but check's findings).
 #include "cli_commands.h"
 #include "cli_help.h"
+#include "cli_references.h"
 #include "cli_signals.h"
 #include "cli_versions.h"
 #include "fileio/write_options.h"
@@ -40,6 +41,10 @@ const Command Commands[] = {
     {"merge", "three project files", {"BASE.dvb", "OURS.dvb", "THEIRS.dvb"}},
     {"set", "a project file and one or more PATH=VALUE", {"PROJECT.dvb", "PATH=VALUE"}, true},
     {"get", "a project file and a path", {"PROJECT.dvb", "PATH"}},
+    {"rename",
+     "a project file, a category, the old ID and the new ID",
+     {"PROJECT.dvb", "CATEGORY", "OLD", "NEW"}},
+    {"where", "a project file, a category and an ID", {"PROJECT.dvb", "CATEGORY", "ID"}},
 };
 
 int usageError(const std::string& message, int command = -1) {
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<std::string>> operands(std::size(Commands));
     std::vector<std::string> repeated; // the last operand of the command that takes many
     std::string format = "text";
+    bool allowDuplicate = false;
     std::vector<CLI::App*> subs;
     for (std::size_t i = 0; i < std::size(Commands); ++i) {
         CLI::App* sub = app.add_subcommand(Commands[i].name);
@@ -90,6 +96,8 @@ int main(int argc, char** argv) {
             sub->add_option(Commands[i].names.back(), repeated)->required();
         if (Commands[i].hasFormat)
             sub->add_option("--format", format);
+        if (std::string_view(Commands[i].name) == "rename")
+            sub->add_flag("--allow-duplicate", allowDuplicate);
         subs.push_back(sub);
     }
     const auto parsedCommand = [&]() -> int {
@@ -150,7 +158,12 @@ int main(int argc, char** argv) {
         return usageError("--format takes text or json, not '" + format + "'", c);
 
     const std::vector<std::string>& ops = operands[static_cast<std::size_t>(c)];
+    const std::string_view name = Commands[c].name;
     try {
+        if (name == "rename")
+            return rename(ops[0], ops[1], ops[2], ops[3], allowDuplicate, seconds);
+        if (name == "where")
+            return where(ops[0], ops[1], ops[2]);
         switch (c) {
         case 0:
             return generate(ops[0], ops[1], seconds);

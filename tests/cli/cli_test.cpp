@@ -77,9 +77,14 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(version.out, "mirelle-cli 2.0.11\n");
     EXPECT_EQ(version.err, "");
     // The tool's page, and each command's after the command.
-    const std::vector<std::vector<std::string>> asked = {
-        {"--help"},          {"-h"}, {"generate", "--help"}, {"check", "-h"}, {"export", "--help"},
-        {"import", "--help"}};
+    const std::vector<std::vector<std::string>> asked = {{"--help"},
+                                                         {"-h"},
+                                                         {"generate", "--help"},
+                                                         {"check", "-h"},
+                                                         {"export", "--help"},
+                                                         {"import", "--help"},
+                                                         {"rename", "--help"},
+                                                         {"where", "-h"}};
     for (const auto& args : asked) {
         SCOPED_TRACE(args.size() == 1 ? "the tool" : args[0]);
         const CliRun help = runCli(dir, args);
