@@ -6,6 +6,7 @@
 #include "lazy_slots.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -138,6 +139,10 @@ struct FrameRec {
 
 inline constexpr int SubSlots = 101;     // slots 0 to 100 of animations, frames and layers
 inline constexpr int SubListLimit = 100; // at most this many are listed
+
+// The longest text a project holds, in bytes: far beyond any caption, path or game text, and
+// small enough that a file that is no project is refused before it fills the memory.
+inline constexpr std::size_t MaxTextBytes = std::size_t{16} << 20;
 
 // How many entries of a slot array (animations, frames, layers, custom filters) are in use.
 template <class Slots> int countInUse(const Slots& entries) {

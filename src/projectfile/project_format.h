@@ -3,7 +3,10 @@
 // place in the file is named in a message.
 
 #include "model/category.h"
+#include "model/record_fields.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,35 @@ namespace mirelle {
 
 // The category word of the progress labels: "Button" in "Saving Button Data...".
 std::string_view sectionWord(Category c);
+
+// The longest field the writer produces: a text at its longest, between its quotes.
+inline constexpr std::size_t MaxFieldBytes = MaxTextBytes + 2;
+
+namespace detail {
+// Every field of a record at its longest, with its comma: a number takes at most 11 bytes.
+template <class Rec> constexpr std::size_t longestLineOf() {
+    std::size_t n = 2; // the line end
+    for (const Field<Rec>& f : RecordFields<Rec>)
+        n += (f.kind == FieldKind::Text ? MaxFieldBytes : 11) + 1;
+    return n;
+}
+} // namespace detail
+
+// No line the writer produces is longer: the widest record with every field at its longest.
+inline constexpr std::size_t MaxLineBytes = std::max({
+    detail::longestLineOf<ButtonRec>(),
+    detail::longestLineOf<ImageRec>(),
+    detail::longestLineOf<CursorRec>(),
+    detail::longestLineOf<TextRec>(),
+    detail::longestLineOf<FontRec>(),
+    detail::longestLineOf<SoundRec>(),
+    detail::longestLineOf<SpriteRec>(),
+    detail::longestLineOf<AnimationRec>(),
+    detail::longestLineOf<SceneRec>(),
+    detail::longestLineOf<LayerRec>(),
+    detail::longestLineOf<CustomFilterRec>(),
+    detail::longestLineOf<AppSettingsRec>(),
+});
 
 // "Saving " or "Loading " + the section word + " Data...".
 std::string sectionLabel(std::string_view verb, Category c);

@@ -27,10 +27,12 @@ namespace {
 // The bytes are either all there at once, or come from a source through a window that is
 // refilled as the fields go by: before a field is taken, the window holds all of it and the
 // character after its delimiter (so that a CR at the edge of the window is told from a CR LF).
-// A field longer than the window makes the window grow.
+// A field longer than the window makes the window grow, up to the longest field the writer
+// produces: a longer field, or a longer line, is refused as soon as it is seen, so that a file
+// of one huge line costs no more memory than that.
 class FieldScanner {
 public:
-    enum class Status { Ok, End, OpenQuote };
+    enum class Status { Ok, End, OpenQuote, LongField, LongLine };
 
     struct Field {
         std::string_view value; // between the quotes, or the bare field without trailing blanks
@@ -58,18 +60,28 @@ public:
         const std::size_t close = fieldEnd();
         if (close == OpenQuote)
             return Status::OpenQuote;
+        if (close == LongField || close - pos_ > MaxFieldBytes) [[unlikely]]
+            return Status::LongField;
         const std::size_t start = pos_;
         if (s_[start] == '"') {
             const std::size_t quote = s_.find('"', start + 1);
             f.value = s_.substr(start + 1, quote - start - 1);
             f.quoted = true;
-            line_ += lineEndsIn(f.value);
+            if (const int breaks = lineEndsIn(f.value)) {
+                line_ += breaks;
+                const std::size_t at = start + 1 + f.value.find_last_of("\r\n") + 1;
+                lineStart_ = base_ + at;
+            }
         } else {
             std::size_t end = close;
             while (end > start && isBlank(s_[end - 1]))
                 --end;
             f.value = s_.substr(start, end - start);
             f.quoted = false;
+        }
+        if (base_ + close - lineStart_ > MaxLineBytes) [[unlikely]] {
+            f.line = line_;
+            return Status::LongLine;
         }
         pos_ = close;
         f.raw = s_.substr(start, pos_ - start);
@@ -98,7 +110,7 @@ public:
             return false;
         if (negative)
             v = -v;
-        if (v < lo || v > hi)
+        if (v < lo || v > hi || base_ + i - lineStart_ > MaxLineBytes)
             return false;
         out = static_cast<T>(v);
         pos_ = i;
@@ -155,6 +167,8 @@ public:
         }
         pos_ = static_cast<std::size_t>(at - base);
         line_ += taken;
+        if (taken > 0) // each ended its line
+            lineStart_ = base_ + pos_;
         return taken;
     }
 
@@ -198,6 +212,7 @@ private:
     // What plainInteger and a message need to see ahead of the position at once.
     static constexpr std::size_t Lookahead = 64;
     static constexpr std::size_t OpenQuote = std::string_view::npos;
+    static constexpr std::size_t LongField = OpenQuote - 1;
 
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
     static bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
@@ -213,8 +228,8 @@ private:
     }
 
     // Where the field at pos_ ends: its delimiter, or the end of the file; OpenQuote when a
-    // quoted field is never closed. Refills the window until it holds the whole field and the
-    // character after the delimiter.
+    // quoted field is never closed, LongField when it is longer than any the writer produces.
+    // Refills the window until it holds the whole field and the character after the delimiter.
     std::size_t fieldEnd() {
         for (;;) {
             std::size_t i = pos_;
@@ -234,6 +249,8 @@ private:
                 if (atEnd_ || i + 1 < s_.size())
                     return i;
             }
+            if (s_.size() - pos_ > MaxFieldBytes)
+                return LongField;
             refill();
         }
     }
@@ -247,6 +264,7 @@ private:
         if (c == '\r' && pos_ < s_.size() && s_[pos_] == '\n')
             ++pos_;
         ++line_;
+        lineStart_ = base_ + pos_;
     }
 
     // Moves what is left to the front of the window and reads on behind it; a window that is
@@ -256,6 +274,7 @@ private:
         if (left * 2 > window_.size())
             window_.resize(window_.size() * 2);
         std::memmove(window_.data(), window_.data() + pos_, left);
+        base_ += pos_;
         std::size_t filled = left;
         while (filled < window_.size()) {
             const std::size_t got = (*source_)(window_.data() + filled, window_.size() - filled);
@@ -284,6 +303,8 @@ private:
     std::string_view s_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    std::uint64_t base_ = 0;      // where the window begins in the file
+    std::uint64_t lineStart_ = 0; // where the current line begins in the file
     const ByteSource* source_ = nullptr;
     std::string window_;
     bool atEnd_ = false;
@@ -343,6 +364,16 @@ private:
             throw Damage{{f.line, what + ", found the end of the file"}};
         if (status == FieldScanner::Status::OpenQuote)
             throw Damage{{f.line, "the closing quote of " + what + ", found the end of the file"}};
+        if (status == FieldScanner::Status::LongField)
+            throw Damage{{f.line, what +
+                                      ", found a field longer than the longest a project "
+                                      "file holds (a text of " +
+                                      sizeInWords(MaxTextBytes) + " between quotes)"}};
+        if (status == FieldScanner::Status::LongLine)
+            throw Damage{{f.line, what +
+                                      ", found a line longer than the longest a project "
+                                      "file holds (" +
+                                      sizeInWords(MaxLineBytes) + ")"}};
         throw Damage{{f.line, what + ", found " + shownText(f.raw)}};
     }
 

@@ -1,5 +1,6 @@
 #include "project_writer.h"
 
+#include "fileio/read_file.h"
 #include "model/number_form.h"
 #include "model/object_lists.h"
 #include "model/record_fields.h"
@@ -28,11 +29,15 @@ public:
     }
 
     // A text goes between quotes exactly as held. The format has no escape, so a quote inside
-    // would end the field early when read: such a text is refused, naming its place.
+    // would end the field early when read: such a text is refused, naming its place, and so is
+    // one longer than the reader takes.
     void text(const std::string& t, std::string_view field, const FilePlace* place) {
         if (std::memchr(t.data(), '"', t.size()) != nullptr)
             fail(describeField(field, place) +
                  " contains a double quote, which the project file cannot hold");
+        if (t.size() > MaxTextBytes) [[unlikely]]
+            fail(describeField(field, place) + " is longer than " + sizeInWords(MaxTextBytes) +
+                 ", the longest text a project file holds");
         out_.append(inLine_ ? std::string_view(",\"") : std::string_view("\""));
         inLine_ = true;
         out_.append(t);

@@ -161,12 +161,26 @@ TEST(CliMemory, RunningOutOfMemoryIsReportedNotAnAbort) {
     writeBytes(dir.file("big.dvb"), "");
     ASSERT_EQ(::truncate(dir.file("big.dvb").c_str(), 900 << 20), 0); // takes no disk room
 
+    // The reader needs a few tens of megabytes to see that this is no project: within less, it
+    // runs out of memory on the way.
     const auto r =
-        runCli(dir, {"generate", dir.file("big.dvb"), dir.file("out")}, "", "ulimit -v 400000 && ");
+        runCli(dir, {"generate", dir.file("big.dvb"), dir.file("out")}, "", "ulimit -v 40000 && ");
 
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "mirelle-cli: cannot read the project file " + dir.file("big.dvb") +
                          ": there is not enough memory to read it\n");
+    EXPECT_FALSE(fs::exists(dir.file("out")));
+
+    // Within what a project of any size needs, it is refused as the damaged file it is.
+    const auto roomy =
+        runCli(dir, {"generate", dir.file("big.dvb"), dir.file("out")}, "", "ulimit -v 400000 && ");
+    EXPECT_EQ(roomy.exitCode, 1);
+    EXPECT_EQ(roomy.err.rfind("mirelle-cli: cannot load " + dir.file("big.dvb") +
+                                  ": the file is damaged at line 1: expected the project name, "
+                                  "found a field longer than",
+                              0),
+              0u)
+        << roomy.err;
     EXPECT_FALSE(fs::exists(dir.file("out")));
 }
 

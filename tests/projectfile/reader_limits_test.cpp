@@ -1,12 +1,14 @@
 // The reader at its limits: counts at and beyond capacity, numbers beyond their type, huge
 // fields, files of nothing but NUL bytes, unusual line ends and files cut inside a quote.
 // Every input either reads completely or is reported as damaged at the line of the fault.
+#include "projectfile/project_format.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 #include "support/project_diff.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -321,6 +323,130 @@ TEST(ReaderLimits, AFileThatEndsInsideAQuotedField) {
         EXPECT_EQ(o.result.error->line, c.line) << describe(o.result);
         EXPECT_NE(o.result.error->message().find("quote"), std::string::npos) << describe(o.result);
     }
+}
+
+// Bytes made as they are read, from runs of one piece repeated; the last run goes on to a
+// total of 1 GiB.
+struct MadeBytes {
+    struct Run {
+        std::string piece;
+        std::uint64_t times = 1;
+    };
+    std::vector<Run> runs;
+    std::uint64_t total = std::uint64_t{1} << 30;
+    std::uint64_t served = 0;
+    std::size_t run = 0;
+    std::uint64_t doneOfRun = 0; // pieces
+    std::size_t inPiece = 0;
+
+    std::size_t operator()(char* into, std::size_t n) {
+        std::size_t done = 0;
+        while (done < n && served < total && run < runs.size()) {
+            const Run& r = runs[run];
+            if (r.piece.size() == 1) { // a run of one byte, in one go
+                const bool last = run + 1 == runs.size();
+                const std::uint64_t left = last ? total - served : r.times - doneOfRun;
+                const std::size_t k =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(left, n - done));
+                std::memset(into + done, r.piece[0], k);
+                done += k;
+                served += k;
+                doneOfRun += k;
+                if (!last && doneOfRun == r.times) {
+                    ++run;
+                    doneOfRun = 0;
+                }
+                continue;
+            }
+            into[done++] = r.piece[inPiece];
+            ++served;
+            if (++inPiece == r.piece.size()) {
+                inPiece = 0;
+                if (++doneOfRun == r.times && run + 1 < runs.size()) {
+                    ++run;
+                    doneOfRun = 0;
+                }
+            }
+        }
+        return done;
+    }
+};
+
+// A line no writer could have written is refused at that line as soon as it is seen, long
+// before the rest of the file is read.
+TEST(ReaderLimits, ALineLongerThanAnyTheWriterMakesIsRefusedAtOnce) {
+    using Run = MadeBytes::Run;
+    // Texts at the longest a project holds, on the second line, in the places of texts: every
+    // field fits, but ten of them make a line longer than any the writer makes.
+    std::vector<Run> longTexts = {{"\"p\"\r\n"}};
+    const auto longText = [&] {
+        longTexts.push_back({"\""});
+        longTexts.push_back({"a", MaxTextBytes});
+        longTexts.push_back({"\","});
+    };
+    longText(); // project path
+    longText(); // output folder
+    longTexts.push_back({"1,0,0,0,0,0,0,0,0,"});
+    for (int i = 0; i < 3; ++i) // root folder, caption, icon
+        longText();
+    longTexts.push_back({"640,480,16,1,60,0,44100,16,1,0,"});
+    longText(); // log path
+    longText(); // the button's ID
+    longTexts.push_back({"1,2,"});
+    longText(); // its cursor
+    longTexts.push_back({"3,0,1,0,0,"});
+    longText(); // its template
+    longTexts.push_back({"1,1,"});
+    longText(); // its icon
+    longTexts.push_back({"x"});
+    struct Case {
+        const char* what;
+        std::vector<Run> runs;
+        int line;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"one unquoted field", {{"x"}}, 1, "a field longer"},
+        {"one quoted field", {{"\""}, {"x"}}, 1, "a field longer"},
+        {"a number after the header", {{"\"p\"\r\n\"a\",\"b\"\r\n"}, {"7"}}, 3, "a field longer"},
+        {"a quoted field spanning lines", {{"\"p\"\r\n\"a\r\nb\r\n"}, {"x"}}, 2, "a field longer"},
+        {"a line of fields that each fit", longTexts, 2, "a line longer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MadeBytes source{c.runs};
+        Project p;
+        const ByteSource bytes = [&](char* into, std::size_t n) { return source(into, n); };
+        const ReadResult r = readProject(bytes, p);
+        ASSERT_EQ(r.status, ReadStatus::Damaged);
+        EXPECT_EQ(r.error->line, c.line) << describe(r);
+        EXPECT_NE(r.error->message().find(c.found), std::string::npos) << describe(r);
+        EXPECT_LT(source.served, source.total / 4) << "read on after the fault";
+    }
+
+    // Read from memory, the same file says the same.
+    const Outcome whole = readBytes(std::string(MaxFieldBytes + 1, 'x'));
+    ASSERT_EQ(whole.result.status, ReadStatus::Damaged);
+    EXPECT_NE(whole.result.error->message().find("a field longer"), std::string::npos);
+}
+
+// The writer never makes what the reader refuses: a text at the longest reads back whole, a
+// longer one is not written.
+TEST(ReaderLimits, TheLongestTextIsWrittenAndReadAndALongerOneIsRefused) {
+    Shape s;
+    s.textContent = std::string(MaxTextBytes, 'x');
+    const Outcome longest = readBytes(bytesOf(s));
+    ASSERT_EQ(longest.result.status, ReadStatus::Ok) << describe(longest.result);
+    const SerializeResult again = serializeProject(longest.project);
+    ASSERT_FALSE(again.error) << *again.error;
+    EXPECT_EQ(readBytes(again.bytes).result.status, ReadStatus::Ok);
+
+    Project tooLong = longest.project;
+    tooLong.Texts[0].Content += 'x';
+    const SerializeResult refused = serializeProject(tooLong);
+    ASSERT_TRUE(refused.error);
+    EXPECT_NE(refused.error->find("Content of text 1"), std::string::npos) << *refused.error;
+    EXPECT_NE(refused.error->find("16 MiB"), std::string::npos) << *refused.error;
 }
 
 } // namespace
