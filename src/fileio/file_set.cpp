@@ -1,6 +1,7 @@
 #include "file_set.h"
 
 #include "folder_lock.h"
+#include "path_node.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -173,28 +174,44 @@ std::optional<FileError> FileSetWriter::begin() {
     return std::nullopt;
 }
 
+// Only a regular file is replaced: a named pipe, a device or a socket (or a link to one) stays
+// what it is, since whatever reads or writes through it would be cut off.
 std::optional<FileError> FileSetWriter::check(Pending& f) const {
     f.target = f.path;
-    struct stat st {};
-    if (::lstat(f.path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // A link that points nowhere is replaced itself.
-        if (char* real = ::realpath(f.path.c_str(), nullptr)) {
-            f.target = real;
-            std::free(real);
-        }
-    }
     std::tie(f.targetFolder, f.targetName) = splitPath(f.target);
-    if (::stat(f.target.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt; // a new file
-        return FileError{f.path, reasonOf(errno)};
-    }
-    if (S_ISDIR(st.st_mode))
+    const PathNode node = lookAtPath(f.path);
+    if (node.err == ENOENT)
+        return std::nullopt; // a new file, or a link that points nowhere, which is replaced
+    if (node.err != 0)
+        return FileError{f.path, reasonOf(node.err)};
+    if (S_ISDIR(node.st.st_mode))
         return FileError{f.path, reasonOf(EISDIR)};
-    if (auto why = writeProtection(f.target, st))
+    if (!node.regular())
+        return FileError{f.path, notRegularReason(node)};
+    if (node.link) {
+        char* real = ::realpath(f.path.c_str(), nullptr);
+        if (real == nullptr)
+            return FileError{f.path, reasonOf(errno)};
+        f.target = real;
+        std::free(real);
+        std::tie(f.targetFolder, f.targetName) = splitPath(f.target);
+    }
+    if (auto why = writeProtection(f.target, node.st))
         return FileError{f.path, *why};
-    f.old = st;
+    f.old = node.st;
     return std::nullopt;
+}
+
+// Looked at again just before the renames: what took a target's place since begin() stays.
+std::optional<FileError> FileSetWriter::stillReplaceable(const Pending& f) const {
+    const PathNode node = lookAtPath(f.target);
+    if (node.err == ENOENT || node.regular())
+        return std::nullopt;
+    if (node.err != 0)
+        return FileError{f.path, reasonOf(node.err)};
+    if (S_ISDIR(node.st.st_mode))
+        return FileError{f.path, reasonOf(EISDIR)};
+    return FileError{f.path, notRegularReason(node)};
 }
 
 void FileSetWriter::removeStaleTemporaries() const {
@@ -421,6 +438,9 @@ std::optional<SetError> FileSetWriter::commit() {
     }
     if (stopped())
         return SetError{interrupted(folder_)};
+    for (const Pending& f : files_)
+        if (auto error = stillReplaceable(f))
+            return SetError{std::move(*error)};
     // From the first rename on, the old set changes: the renames run to the end.
     for (std::size_t i = 0; i < files_.size(); ++i) {
         Pending& f = files_[i];

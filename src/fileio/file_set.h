@@ -11,8 +11,10 @@
 // not been put in place when the writer goes is removed, and the lock ends with it.
 //
 // A target is not replaced behind its owner's back: a file the user could not write in place
-// (write-protected, or another user's) stops the whole set before anything is written.
-// Symbolic links stay links: the file they point to is replaced.
+// (write-protected, or another user's) stops the whole set before anything is written, and so
+// does a target that is not a regular file (a folder, a named pipe, a device, a socket, or a
+// link to one), which is left as it is. Symbolic links stay links: the file they point to is
+// replaced.
 
 #include "file_error.h"
 #include "write_options.h"
@@ -87,6 +89,7 @@ private:
     int injected(WriteStage stage, const Pending& f, int n = 0) const;
     bool stopped() const;
     std::optional<FileError> check(Pending& f) const;
+    std::optional<FileError> stillReplaceable(const Pending& f) const;
     void removeStaleTemporaries() const;
     std::optional<FileError> openTemporary(Pending& f);
     std::optional<FileError> settle(Pending& f) const;

@@ -1,5 +1,7 @@
 #include "read_file.h"
 
+#include "path_node.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -13,13 +15,7 @@ namespace {
 
 // Why a file that is not a regular one is refused.
 std::string notRegular(mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a named pipe"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a special file";
-    return std::string("it is ") + kind + ", not a regular file";
+    return "it is " + nodeKind(mode) + ", not a regular file";
 }
 
 std::string tooLarge(std::uint64_t maxBytes) {
@@ -132,6 +128,32 @@ ReadFileResult readWholeFile(const std::string& path, std::uint64_t maxBytes) {
         result.error = file.error();
     }
     return result;
+}
+
+ReadFileResult readStandardInput(std::uint64_t maxBytes) {
+    ReadFileResult result;
+    const auto failed = [&](std::string reason) {
+        std::string().swap(result.bytes);
+        result.error = FileError{StandardInputName, std::move(reason)};
+        return std::move(result);
+    };
+    try {
+        char piece[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(STDIN_FILENO, piece, sizeof piece);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return failed(reasonOf(errno));
+            if (got == 0)
+                return result;
+            if (result.bytes.size() + static_cast<std::uint64_t>(got) > maxBytes)
+                return failed(tooLarge(maxBytes));
+            result.bytes.append(piece, static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
+        return failed("there is not enough memory to read it");
+    }
 }
 
 } // namespace mirelle

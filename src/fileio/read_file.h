@@ -50,6 +50,12 @@ struct ReadFileResult {
 ReadFileResult readWholeFile(const std::string& path,
                              std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 
+inline constexpr const char* StandardInputName = "standard input";
+
+// Standard input read to its end (a pipe, a terminal or a file, whatever the caller was given),
+// refused once it holds more than maxBytes. Errors name it "standard input".
+ReadFileResult readStandardInput(std::uint64_t maxBytes);
+
 // "1 GiB", "300 MiB", "1234 bytes": a limit in words.
 std::string sizeInWords(std::uint64_t bytes);
 
