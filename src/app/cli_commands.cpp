@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -25,40 +26,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Standard input whole, or why not: refused beyond the largest project file.
-std::optional<std::string> readStandardInput(std::string& reason) {
-    std::string bytes;
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-        if (n == 0)
-            return bytes;
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            reason = reasonOf(errno);
-            return std::nullopt;
-        }
-        if (bytes.size() + static_cast<std::size_t>(n) > MaxProjectFileBytes) {
-            reason = "it is larger than " + sizeInWords(MaxProjectFileBytes);
-            return std::nullopt;
-        }
-        bytes.append(buf, static_cast<std::size_t>(n));
-    }
-}
-
 } // namespace
 
 std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int& exitCode) {
     auto project = std::make_unique<Project>();
     if (path == "-") {
-        std::string reason;
-        const std::optional<std::string> bytes = readStandardInput(reason);
-        if (!bytes) {
-            exitCode = fail(failCode, "cannot read the project from standard input: " + reason);
+        const ReadFileResult input = readStandardInput(MaxProjectFileBytes);
+        if (input.error) {
+            exitCode = fail(failCode,
+                            "cannot read the project from standard input: " + input.error->reason);
             return nullptr;
         }
-        const ReadResult read = readProject(*bytes, *project);
+        const ReadResult read = readProject(input.bytes, *project);
         if (read.status == ReadStatus::Ok)
             return project;
         exitCode = fail(
@@ -109,6 +88,25 @@ std::string absoluteFolder(const std::string& outdir) {
 
 void print(const std::string& utf8) {
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
+
+// The operand that stands for standard input or output.
+bool isStandardStream(const std::string& operand) {
+    return operand == "-";
+}
+
+// A document printed on standard output whole, or the reason it could not be.
+std::optional<std::string> writeStandardOutput(std::string_view bytes) {
+    std::fflush(stdout);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return reasonOf(errno);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
 }
 
 WriteOptions writeOptions(std::chrono::seconds wait) {
@@ -219,6 +217,11 @@ int exportJson(const std::string& projectPath, const std::string& jsonPath,
     const SerializeResult json = projectToJson(*project);
     if (json.error)
         return fail(ExitFailed, "cannot export " + projectPath + ": " + *json.error);
+    if (isStandardStream(jsonPath)) {
+        if (const auto reason = writeStandardOutput(json.bytes))
+            return fail(ExitFailed, "cannot write the document to standard output: " + *reason);
+        return ExitOk;
+    }
     return writeOne(jsonPath, wait, [&](const WriteOptions& options) {
         return writeFileSafely(jsonPath, json.bytes, options);
     });
@@ -227,14 +230,19 @@ int exportJson(const std::string& projectPath, const std::string& jsonPath,
 int importJson(const std::string& jsonPath, const std::string& projectPath,
                std::chrono::seconds wait) {
     // A document of the largest project is several times smaller than this.
-    const ReadFileResult file = readWholeFile(jsonPath, MaxProjectFileBytes);
+    const bool fromInput = isStandardStream(jsonPath);
+    const ReadFileResult file = fromInput ? readStandardInput(MaxProjectFileBytes)
+                                          : readWholeFile(jsonPath, MaxProjectFileBytes);
     if (file.error)
-        return fail(ExitFailed, "cannot read the document " + file.error->message());
+        return fail(ExitFailed, std::string(fromInput ? "cannot read the document from "
+                                                      : "cannot read the document ") +
+                                    file.error->message());
     auto project = std::make_unique<Project>();
     const std::vector<std::string> problems = projectFromJson(file.bytes, *project);
     if (!problems.empty()) {
+        const std::string source = fromInput ? StandardInputName : jsonPath;
         for (const std::string& problem : problems)
-            fail(ExitFailed, jsonPath + ": " + problem);
+            fail(ExitFailed, source + ": " + problem);
         return ExitFailed;
     }
     return writeOne(projectPath, wait, [&](const WriteOptions& options) {

@@ -31,8 +31,8 @@ std::string options(std::string_view own, std::string_view help = "show this hel
 constexpr std::string_view ToolText =
     "Usage: mirelle-cli [--wait SECONDS] generate PROJECT.dvb OUTDIR\n"
     "  or:  mirelle-cli check [--format text|json] PROJECT.dvb\n"
-    "  or:  mirelle-cli [--wait SECONDS] export PROJECT.dvb PROJECT.json\n"
-    "  or:  mirelle-cli [--wait SECONDS] import PROJECT.json PROJECT.dvb\n"
+    "  or:  mirelle-cli [--wait SECONDS] export PROJECT.dvb PROJECT.json|-\n"
+    "  or:  mirelle-cli [--wait SECONDS] import PROJECT.json|- PROJECT.dvb\n"
     "  or:  mirelle-cli diff [--format text|json] OLD.dvb NEW.dvb\n"
     "  or:  mirelle-cli show PROJECT.dvb\n"
     "  or:  mirelle-cli [--wait SECONDS] merge BASE.dvb OURS.dvb THEIRS.dvb\n"
@@ -65,7 +65,13 @@ constexpr std::string_view ToolText =
     "place (write-protected, or another user's) is not replaced: the run stops and names it.\n"
     "Only one run at a time writes into a folder (it holds flock(2) on the folder itself,\n"
     "which flock(1) takes too); another waits for it, then gives up. A project file must be\n"
-    "a regular file of at most 1 GiB.\n"
+    "a regular file of at most 1 GiB. Only regular files are replaced: a named pipe, a\n"
+    "device, a socket or a folder where a file is to go (or a link to one) is left as it is,\n"
+    "and the run stops and names it.\n"
+    "\n"
+    "For export, PROJECT.json may be -, which prints the document on standard output; for\n"
+    "import, it may be -, which reads the document from standard input (at most 1 GiB).\n"
+    "Write ./- for a file of that name.\n"
     "\n";
 
 constexpr std::string_view ToolExit =
@@ -88,10 +94,11 @@ constexpr std::string_view GenerateText =
     "the first one takes the old one's place, so a failure (a full disk, an interruption by\n"
     "SIGINT, SIGTERM or SIGHUP) leaves the old files as they were and no temporary file\n"
     "behind. A file that you could not write in place (write-protected, or another user's)\n"
-    "is not replaced: the run stops and names it. Only one run at a time writes into a\n"
-    "folder (it holds flock(2) on OUTDIR itself, which flock(1) takes too); a second run\n"
-    "waits for it, 5 seconds unless --wait says otherwise, then gives up. PROJECT.dvb must\n"
-    "be a regular file of at most 1 GiB.\n"
+    "is not replaced, nor is one that is not a regular file (a named pipe, a device, a\n"
+    "socket, a folder, or a link to one): the run stops and names it before anything is\n"
+    "written. Only one run at a time writes into a folder (it holds flock(2) on OUTDIR\n"
+    "itself, which flock(1) takes too); a second run waits for it, 5 seconds unless --wait\n"
+    "says otherwise, then gives up. PROJECT.dvb must be a regular file of at most 1 GiB.\n"
     "\n";
 
 constexpr std::string_view GenerateExit =
@@ -117,13 +124,15 @@ constexpr std::string_view CheckExit =
     "wrong or the project cannot be read.\n";
 
 constexpr std::string_view ExportText =
-    "Usage: mirelle-cli [--wait SECONDS] export PROJECT.dvb PROJECT.json\n"
+    "Usage: mirelle-cli [--wait SECONDS] export PROJECT.dvb PROJECT.json|-\n"
     "\n"
     "Writes the project PROJECT.dvb as the JSON document PROJECT.json (replaced when it\n"
     "exists): every field of every object in list order with its slot, the application\n"
     "settings and the log filters, one value a line, in the layout of docs/project-json.md.\n"
     "Importing the document gives PROJECT.dvb's project file again, byte for byte. A failure\n"
-    "or a stop signal leaves an existing PROJECT.json as it was. Nothing is printed on\n"
+    "or a stop signal leaves an existing PROJECT.json as it was; one that is not a regular\n"
+    "file (a named pipe, a device, a socket, or a link to one) is not replaced. PROJECT.json\n"
+    "given as - prints the document on standard output instead. Nothing else is printed on\n"
     "success.\n"
     "\n";
 
@@ -132,7 +141,7 @@ constexpr std::string_view ExportExit =
     "written, 2 when the command line is wrong. Stopped by a signal, it ends by that signal.\n";
 
 constexpr std::string_view ImportText =
-    "Usage: mirelle-cli [--wait SECONDS] import PROJECT.json PROJECT.dvb\n"
+    "Usage: mirelle-cli [--wait SECONDS] import PROJECT.json|- PROJECT.dvb\n"
     "\n"
     "Writes the project file PROJECT.dvb (replaced when it exists) from the JSON document\n"
     "PROJECT.json, in the layout of docs/project-json.md. The whole document is checked first:\n"
@@ -140,7 +149,9 @@ constexpr std::string_view ImportText =
     "layers and filters, the slots, and the texts, which must hold no double quote and only\n"
     "characters of the project file's 8-bit set. Each fault is printed on stderr with the\n"
     "JSON path of its value, and then nothing is written. A failure or a stop signal leaves\n"
-    "an existing PROJECT.dvb as it was. Nothing is printed on success.\n"
+    "an existing PROJECT.dvb as it was; one that is not a regular file (a named pipe, a\n"
+    "device, a socket, or a link to one) is not replaced. PROJECT.json given as - is read\n"
+    "from standard input, at most 1 GiB. Nothing is printed on success.\n"
     "\n";
 
 constexpr std::string_view ImportExit =
