@@ -1,5 +1,6 @@
 #include "platform/instance_channel.h"
 #include "platform/program_icon.h"
+#include "platform/program_settings.h"
 #include "platform/qt_prompts.h"
 #include "ui/main/main_window.h"
 #include "ui/main/session_end.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    QApplication::setApplicationName("Mirelle");
+    mirelle::useProgramSettings(); // before anything reads a setting
     QApplication::setApplicationVersion(MIRELLE_VERSION);
     QApplication::setWindowIcon(mirelle::programIcon()); // every window's title bar
 
