@@ -1,5 +1,7 @@
 #include "animation_playback.h"
 
+#include "check_value.h"
+
 #include <algorithm>
 
 namespace mirelle {
@@ -14,7 +16,7 @@ std::vector<Int16> frameSequence(const AnimationRec& a) {
 
 AnimationTiming timingOf(const AnimationRec& a) {
     // The editor shows any direction but 1 as Reverse.
-    return {a.DelaysFrame, a.DelaysAnim, a.Direction != 1, a.Repeat != 0};
+    return {a.DelaysFrame, a.DelaysAnim, a.Direction != 1, isTicked(a.Repeat)};
 }
 
 AnimationStep animationStepAt(int length, const AnimationTiming& timing, std::int64_t tick) {

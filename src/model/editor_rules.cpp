@@ -1,5 +1,7 @@
 #include "editor_rules.h"
 
+#include "check_value.h"
+
 namespace mirelle {
 
 TextBoxOutcome neverEmptyBoxChange(std::string_view text, std::string_view whenEmpty) {
@@ -106,10 +108,10 @@ TextStyles setStyle(TextStyles s, StyleBox box, bool ticked) {
 
 TextStyles openingStyles(const TextStyles& stored) {
     TextStyles s{0, 0, 0, 0};
-    s = setStyle(s, StyleBox::Normal, stored.Normal != 0);
-    s = setStyle(s, StyleBox::Italic, stored.Italic != 0);
-    s = setStyle(s, StyleBox::Bold, stored.Bold != 0);
-    s = setStyle(s, StyleBox::Underline, stored.Underline != 0);
+    s = setStyle(s, StyleBox::Normal, isTicked(stored.Normal));
+    s = setStyle(s, StyleBox::Italic, isTicked(stored.Italic));
+    s = setStyle(s, StyleBox::Bold, isTicked(stored.Bold));
+    s = setStyle(s, StyleBox::Underline, isTicked(stored.Underline));
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "scene_picture.h"
 
 #include "animation_playback.h"
+#include "check_value.h"
 #include "object_lookup.h"
 #include "scene_layers.h"
 
@@ -45,7 +46,7 @@ struct Layer {
 
     ScenePiece text(int slot) {
         const TextRec& t = p.Texts[slot];
-        if (t.Visible == 0)
+        if (!isTicked(t.Visible))
             return nothing(Hidden);
         piece.kind = ScenePiece::Kind::Text;
         piece.textSlot = slot;
@@ -56,7 +57,7 @@ struct Layer {
 
     ScenePiece sprite(int slot) {
         const SpriteRec& s = p.Sprites[slot];
-        if (s.Visible == 0)
+        if (!isTicked(s.Visible))
             return nothing(Hidden);
         const auto image = imageNamed(s.Image, "image");
         if (!image)
@@ -73,7 +74,7 @@ struct Layer {
 
     ScenePiece image(int slot) {
         const ImageRec& i = p.Images[slot];
-        if (i.Visible == 0)
+        if (!isTicked(i.Visible))
             return nothing(Hidden);
         piece.kind = ScenePiece::Kind::Picture;
         piece.imageSlot = slot;
@@ -93,7 +94,7 @@ struct Layer {
             piece.height = b.HotSpotHeight;
             return piece;
         }
-        if (b.Visible == 0)
+        if (!isTicked(b.Visible))
             return nothing(Hidden);
         const auto image = imageNamed(b.Template, "template");
         if (!image)

@@ -114,7 +114,9 @@ TEST(OpeningStyles, AppliesTheRulesToStoredValues) {
     EXPECT_EQ(openingStyles({1, 1, 0, 0}), (TextStyles{0, 1, 0, 0})); // Normal with a style
     EXPECT_EQ(openingStyles({0, 0, 1, 1}), (TextStyles{0, 0, 1, 1}));
     EXPECT_EQ(openingStyles({0, 0, 0, 0}), (TextStyles{1, 0, 0, 0})); // no style at all
-    EXPECT_EQ(openingStyles({1, 0, -1, 0}), (TextStyles{0, 0, 1, 0}));
+    // A box is ticked only for 1: an Italic of -1 shows clear, as any other check box would.
+    EXPECT_EQ(openingStyles({1, 0, -1, 0}), (TextStyles{1, 0, 0, 0}));
+    EXPECT_EQ(openingStyles({0, 1, 0, 1}), (TextStyles{0, 1, 0, 1}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/scene_layers.h"
 #include "platform/entry_list.h"
 #include "platform/text_conversion.h"
+#include "ui/kit/control_names.h"
 #include "ui/kit/editor_frame.h"
 #include "ui/previews/scene_preview.h"
 
@@ -29,8 +30,9 @@ SceneEditor::SceneEditor(Project& p, Prompts& prompts, QWidget* parent)
     auto* music = options.checkBox("chkSceneOptionsMusic", "Stop all music", scene_.StopMusic);
 
     auto& objects = frame("frmSceneLayerObjects", "Scene Layer Objects", 1, 0);
-    categories_ = new QComboBox(&objects);
+    categories_ = new NamedComboBox(&objects);
     categories_->setObjectName("cmbSceneLayerObjects");
+    categories_->setAccessibleName("Object Category"); // the list below reads as the frame
     for (const LayerCategory& c : LayerCategories)
         categories_->addItem(QString::fromUtf8(c.caption.data(), c.caption.size()));
     categories_->setCurrentIndex(-1);

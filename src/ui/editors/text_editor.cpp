@@ -98,6 +98,16 @@ TextEditor::TextEditor(Project& p, QWidget* parent)
     auto* backR = colors.at(2, 1).numberBox("txtTextColorsBackR", {}, r.BackR, colour);
     auto* backG = colors.at(2, 2).numberBox("txtTextColorsBackG", {}, r.BackG, colour);
     auto* backB = colors.at(2, 3).numberBox("txtTextColorsBackB", {}, r.BackB, colour);
+    // The boxes sit under "R", "G" and "B" beside "Foreground" or "Background": each is read
+    // by both.
+    const std::array<std::pair<QLineEdit*, const char*>, 6> spoken = {{{foreR, "Foreground Red"},
+                                                                       {foreG, "Foreground Green"},
+                                                                       {foreB, "Foreground Blue"},
+                                                                       {backR, "Background Red"},
+                                                                       {backG, "Background Green"},
+                                                                       {backB, "Background Blue"}}};
+    for (const auto& [box, name] : spoken)
+        box->setAccessibleName(name);
 
     auto* type = frame("frmTextType", "Text Type", 3, 1)
                      .options(r.Type, {{"optTextType(0)", "Normal", 0},

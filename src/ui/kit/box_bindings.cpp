@@ -1,5 +1,6 @@
 #include "box_bindings.h"
 
+#include "model/check_value.h"
 #include "model/number_form.h"
 #include "platform/refusal_tip.h"
 #include "platform/text_conversion.h"
@@ -246,10 +247,12 @@ Loader bindNumberBox(QLineEdit* box, std::function<Int16&()> field, const Number
     return bindNumber<Int16>(box, std::move(field), rule);
 }
 
-Loader bindCheckBox(QCheckBox* box, Int16& field) {
+Loader bindCheckBox(QCheckBox* box, Int16& field, Loader* closing) {
     QObject::connect(box, &QCheckBox::clicked, box,
                      [&field](bool ticked) { field = ticked ? 1 : 0; });
-    return [box, &field] { box->setChecked(field != 0); };
+    if (closing)
+        *closing = [&field] { field = shownCheckValue(field); };
+    return [box, &field] { box->setChecked(isTicked(field)); };
 }
 
 Loader enableWhile(QAbstractButton* control, std::vector<QWidget*> parts, bool whenTicked) {

@@ -60,8 +60,10 @@ Loader bindNumberBox(QLineEdit* box, Int32& field, const NumberBoxRule& rule);
 // looked up at every change.
 Loader bindNumberBox(QLineEdit* box, std::function<Int16&()> field, const NumberBoxRule& rule);
 
-// A check box stores 0 or 1 when clicked; it shows any value but 0 as ticked.
-Loader bindCheckBox(QCheckBox* box, Int16& field);
+// A check box stores 0 or 1 when clicked; it is ticked only for 1 (see check_value.h). Returns
+// the loading step and, as `closing`, the step that leaves the field 0 or 1 when the window
+// closes.
+Loader bindCheckBox(QCheckBox* box, Int16& field, Loader* closing = nullptr);
 
 // Parts of a window that can be used only while a check box or option is ticked (or, with
 // whenTicked false, only while it is not). Register the returned step after the control's

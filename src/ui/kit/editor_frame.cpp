@@ -1,6 +1,7 @@
 #include "editor_frame.h"
 
 #include "content_box.h"
+#include "control_names.h"
 #include "editor_window.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QVariant>
+#include <climits>
 
 namespace mirelle {
 
@@ -23,7 +26,17 @@ int boxWidth(const QWidget* box, int chars) {
     return box->fontMetrics().horizontalAdvance(QString(shown, QLatin1Char('0')));
 }
 
+constexpr const char* FieldProperty = "mirelleField";
+
+template <class T> void tagField(QObject* control, T& field) {
+    control->setProperty(FieldProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&field)));
+}
+
 } // namespace
+
+const void* fieldOf(const QObject* control) {
+    return reinterpret_cast<const void*>(control->property(FieldProperty).value<quintptr>());
+}
 
 EditorFrame::EditorFrame(EditorWindow& window, const QString& objectName, const QString& caption)
     : QGroupBox(caption, &window)
@@ -82,6 +95,7 @@ QLineEdit* EditorFrame::textBox(const QString& objectName) {
 QLineEdit* EditorFrame::idBox(const QString& objectName, std::string& field) {
     QLineEdit* box = textBox(objectName);
     window_.addLoader(box, bindIdBox(box, field));
+    tagField(box, field);
     place(box);
     return box;
 }
@@ -89,6 +103,7 @@ QLineEdit* EditorFrame::idBox(const QString& objectName, std::string& field) {
 QLineEdit* EditorFrame::idBox(const QString& objectName, std::string& field, IdRule rule) {
     QLineEdit* box = textBox(objectName);
     window_.addLoader(box, bindIdBox(box, field, std::move(rule)));
+    tagField(box, field);
     place(box);
     return box;
 }
@@ -97,6 +112,7 @@ QLineEdit* EditorFrame::neverEmptyBox(const QString& objectName, const QString& 
                                       std::string& field, std::string whenEmpty) {
     QLineEdit* box = textBox(objectName);
     window_.addLoader(box, bindNeverEmptyBox(box, field, std::move(whenEmpty)));
+    tagField(box, field);
     place(box, label);
     return box;
 }
@@ -109,6 +125,7 @@ QLineEdit* EditorFrame::pathBox(const QString& objectName, const QString& label,
                                 std::string& field) {
     QLineEdit* box = textBox(objectName);
     window_.addLoader(box, bindPathBox(box, field));
+    tagField(box, field);
     place(box, label);
     return box;
 }
@@ -122,18 +139,21 @@ QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Ca
 
 QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Candidates candidates,
                                const QString& label) {
-    auto* box = new QComboBox(this);
+    auto* box = new NamedComboBox(this);
     box->setObjectName(objectName);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     window_.addLoader(box, bindPicker(box, field, std::move(candidates)));
+    tagField(box, field);
     place(box, label);
     return box;
 }
 
 QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& label, Int16& field,
                                   const NumberBoxRule& rule) {
-    return numberBox(
+    QLineEdit* box = numberBox(
         objectName, label, [&field]() -> Int16& { return field; }, rule);
+    tagField(box, field);
+    return box;
 }
 
 QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& label,
@@ -148,6 +168,7 @@ QLineEdit* EditorFrame::numberBox(const QString& objectName, const QString& labe
                                   const NumberBoxRule& rule) {
     QLineEdit* box = numberWidget(objectName, rule);
     window_.addLoader(box, bindNumberBox(box, field, rule));
+    tagField(box, field);
     place(box, label);
     return box;
 }
@@ -163,7 +184,10 @@ QLineEdit* EditorFrame::numberWidget(const QString& objectName, const NumberBoxR
 QCheckBox* EditorFrame::checkBox(const QString& objectName, const QString& caption, Int16& field) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(objectName);
-    window_.addLoader(box, bindCheckBox(box, field));
+    Loader closing;
+    window_.addLoader(box, bindCheckBox(box, field, &closing));
+    tagField(box, field);
+    window_.addClosingStep(std::move(closing));
     place(box);
     return box;
 }
@@ -181,7 +205,10 @@ std::vector<OptionValue> EditorFrame::optionButtons(std::initializer_list<Option
 
 QButtonGroup* EditorFrame::options(Int16& field, std::initializer_list<Option> options) {
     auto* group = new QButtonGroup(this);
-    window_.addLoader(group, bindOptions(group, field, optionButtons(options)));
+    const std::vector<OptionValue> buttons = optionButtons(options);
+    for (const OptionValue& o : buttons)
+        tagField(o.option, field);
+    window_.addLoader(group, bindOptions(group, field, buttons));
     return group;
 }
 
@@ -201,6 +228,7 @@ QPlainTextEdit* EditorFrame::contentBox(const QString& objectName, std::string& 
     box->setMinimumSize(box->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('x'))),
                         box->fontMetrics().lineSpacing() * lines);
     window_.addLoader(box, bindContentBox(box, field));
+    tagField(box, field);
     place(box);
     return box;
 }
@@ -219,6 +247,18 @@ QLabel* EditorFrame::label(const QString& text) {
     grid_->addWidget(l, row_, column_);
     ++row_;
     return l;
+}
+
+std::pair<int, int> EditorFrame::cellOf(const QWidget* control) const {
+    const QWidget* child = control;
+    while (child && child->parentWidget() != this)
+        child = child->parentWidget();
+    const int index = child ? grid_->indexOf(child) : -1;
+    if (index < 0)
+        return {INT_MAX, INT_MAX};
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid_->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    return {row, column};
 }
 
 QLabel* EditorFrame::labelOf(const QWidget* control) const {

@@ -20,6 +20,10 @@ namespace mirelle {
 
 class EditorWindow;
 
+// The field a control of a frame edits (its address), or nullptr: what lets a window say
+// where the user sees a field, without a list of its own.
+const void* fieldOf(const QObject* control);
+
 struct Option {
     const char* objectName;
     const char* caption;
@@ -73,6 +77,10 @@ public:
 
     // The label placed beside a control, for a window whose labels change with its state.
     QLabel* labelOf(const QWidget* control) const;
+
+    // The cell of the frame's grid that holds the control (row, then column), for reading
+    // order; a control outside the grid comes last.
+    std::pair<int, int> cellOf(const QWidget* control) const;
 
     // Puts a control the editor binds itself (with its label) at the current cell and moves
     // to the next row. A box without a label is read out by the frame's caption.

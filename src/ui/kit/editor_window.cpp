@@ -1,5 +1,6 @@
 #include "editor_window.h"
 
+#include "control_names.h"
 #include "editor_frame.h"
 #include "model/defaults.h"
 #include "platform/dialog_frame.h"
@@ -57,11 +58,16 @@ void EditorWindow::place(QWidget* control, int row, int column, int rowSpan, int
 }
 
 void EditorWindow::placeBeside(QWidget* widget) {
+    beside_.insert(widget);
     grid_->addWidget(widget, 0, grid_->columnCount(), std::max(grid_->rowCount(), 1), 1);
 }
 
 void EditorWindow::addLoader(const QObject* control, Loader load) {
     loaders_.emplace_back(control, std::move(load));
+}
+
+void EditorWindow::addClosingStep(Loader step) {
+    closingSteps_.push_back(std::move(step));
 }
 
 void EditorWindow::load(std::initializer_list<const QObject*> order) {
@@ -83,23 +89,15 @@ void EditorWindow::load(std::initializer_list<const QObject*> order) {
 }
 
 void EditorWindow::orderTabs() {
-    // Where each item of the window's grid lies: frames that span every column cut the window
-    // into bands, read one after the other; within a band, column after column, each top to
-    // bottom.
+    // Tab reads the window as the eye does: the cells of the window's grid row by row, each
+    // row from left to right, and within a frame its own rows the same way. A column beside
+    // every frame (a preview) comes last.
     struct Place {
-        int band;
-        int column;
+        bool beside;
         int row;
+        int column;
         QWidget* widget;
     };
-    const int columns = grid_->columnCount();
-    std::vector<int> acrossRows; // the rows of the items that span every column
-    for (int i = 0; i < grid_->count(); ++i) {
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid_->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        if (columnSpan >= columns && columns > 1)
-            acrossRows.push_back(row);
-    }
     std::vector<Place> places;
     for (int i = 0; i < grid_->count(); ++i) {
         QWidget* w = grid_->itemAt(i)->widget();
@@ -107,23 +105,28 @@ void EditorWindow::orderTabs() {
             continue;
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid_->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        const auto above =
-            std::count_if(acrossRows.begin(), acrossRows.end(), [row](int r) { return r < row; });
-        const bool across = columnSpan >= columns && columns > 1;
-        places.push_back({static_cast<int>(2 * above + (across ? 1 : 0)), column, row, w});
+        places.push_back({beside_.contains(w), row, column, w});
     }
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-        return std::tie(a.band, a.column, a.row) < std::tie(b.band, b.column, b.row);
+        return std::tie(a.beside, a.row, a.column) < std::tie(b.beside, b.row, b.column);
     });
 
-    // Within an item the controls keep the order they have (the order they were made in).
     std::vector<QWidget*> chain;
     for (const Place& place : places) {
+        std::vector<QWidget*> inPlace;
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
             if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
                 place.widget->isAncestorOf(w))
-                chain.push_back(w);
+                inPlace.push_back(w);
         }
+        // Within a frame, by the cell of the frame's grid each control sits in; the controls
+        // of one cell (a list with its buttons) keep the order they were made in.
+        if (auto* frame = qobject_cast<EditorFrame*>(place.widget)) {
+            std::stable_sort(inPlace.begin(), inPlace.end(), [frame](QWidget* a, QWidget* b) {
+                return frame->cellOf(a) < frame->cellOf(b);
+            });
+        }
+        chain.insert(chain.end(), inPlace.begin(), inPlace.end());
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -154,6 +157,8 @@ void EditorWindow::finish() {
     if (finished_)
         return;
     finished_ = true;
+    for (const Loader& step : closingSteps_)
+        step();
     closingStep();
 }
 
@@ -173,6 +178,7 @@ void EditorWindow::setVisible(bool visible) {
         sized_ = true;
         ensurePolished();
         setMinimumSize(sizeHint());
+        nameControls(this);
     }
     QDialog::setVisible(visible);
     if (!visible)

@@ -7,6 +7,7 @@
 #include "model/project_model.h"
 
 #include <QDialog>
+#include <QSet>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     // the order they were made.
     void load(std::initializer_list<const QObject*> order = {});
 
+    // A step that runs when the window closes, before the editor's own closing step.
+    void addClosingStep(Loader step);
+
     // Runs a control's loading step again (a picker whose candidates have changed).
     void reload(const QObject* control);
 
@@ -73,6 +77,8 @@ private:
     Project& project_;
     QGridLayout* grid_;
     std::vector<std::pair<const QObject*, Loader>> loaders_;
+    std::vector<Loader> closingSteps_;
+    QSet<const QWidget*> beside_; // placed beside every frame
     bool escapePressed_ = false;
     bool finished_ = false;
     bool sized_ = false;

@@ -81,6 +81,8 @@ AboutWindow::AboutWindow(Desktop& desktop, Prompts& prompts, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog frame
 
+    // Tab reads the buttons from left to right; the window opens on OK.
+    setTabOrder(sysInfo, ok);
     ok->setFocus();
 }
 

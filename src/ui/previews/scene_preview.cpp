@@ -1,5 +1,6 @@
 #include "scene_preview.h"
 
+#include "model/check_value.h"
 #include "model/editor_rules.h"
 #include "model/scene_picture.h"
 #include "platform/image_loader.h"
@@ -31,9 +32,9 @@ QFont fontOf(const TextRec& t) {
     QFont f;
     if (t.Point > 0)
         f.setPointSize(std::min<int>(t.Point, 400));
-    f.setBold(t.Bold != 0);
-    f.setItalic(t.Italic != 0);
-    f.setUnderline(t.Underline != 0);
+    f.setBold(isTicked(t.Bold));
+    f.setItalic(isTicked(t.Italic));
+    f.setUnderline(isTicked(t.Underline));
     return f;
 }
 
@@ -72,8 +73,8 @@ void drawText(QPainter& painter, const TextRec& t) {
         const QRect clip(t.X, t.Y, t.ClipWidth, t.ClipHeight);
         painter.save();
         painter.setClipRect(clip);
-        painter.drawText(clip, (t.Center != 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop,
-                         text);
+        painter.drawText(
+            clip, (isTicked(t.Center) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, text);
         painter.restore();
         return;
     }

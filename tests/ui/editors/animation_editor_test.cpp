@@ -104,12 +104,13 @@ TEST_F(AnimationEditorTest, ANewAnimationOpensWithItsDefaults) {
             EXPECT_EQ(find<QPushButton>(name)->text().toStdString(), caption);
         EXPECT_EQ(addBox()->text(), "");
         EXPECT_EQ(addBox()->maxLength(), 3);
-        // Each box is read out by its label (the add box and the frame delay share "Frame"),
-        // the list and the default-frame box by their frame's caption.
+        // Each box is read out by its label (the add box and the frame delay, both labelled
+        // "Frame", with their frames' captions), the list and the default-frame box by their
+        // frame's caption.
         for (auto [name, spoken] : {std::pair{"txtAnimID", "Animation ID"},
                                     {"lstAnimSequence", "Animation Sequence"},
-                                    {"txtAnimSequenceAdd", "Frame"},
-                                    {"txtAnimDelaysFrame", "Frame"},
+                                    {"txtAnimSequenceAdd", "Animation Sequence: Frame"},
+                                    {"txtAnimDelaysFrame", "Animation Delays: Frame"},
                                     {"txtAnimDelaysAnim", "Animation"},
                                     {"txtAnimDefaultFrame", "Default Frame"}})
             EXPECT_EQ(accessibleName(find(name)).toStdString(), spoken) << name;
@@ -141,8 +142,8 @@ TEST_F(AnimationEditorTest, ANewAnimationOpensWithItsDefaults) {
     });
 }
 
-// Tab goes through the window as it reads: the ID, the sequence with its add box and buttons,
-// the delays, the flags, the direction and the default frame.
+// Tab goes through the window as it reads, row by row: the ID and the delays beside it, the
+// sequence with its add box and buttons, the flags, the direction and the default frame.
 TEST_F(AnimationEditorTest, TabFollowsTheLayout) {
     edit([&](QDialog& dlg) {
         std::vector<std::string> order;
@@ -154,9 +155,9 @@ TEST_F(AnimationEditorTest, TabFollowsTheLayout) {
             w = w->nextInFocusChain();
         } while (w != first && w != &dlg);
         const std::vector<std::string> expected = {
-            "txtAnimID", "lstAnimSequence", "txtAnimSequenceAdd", "cmdAnimSequenceAdd",
-            "cmdAnimSequenceDelete", "cmdAnimSequenceUp", "cmdAnimSequenceDown",
-            "txtAnimDelaysFrame", "txtAnimDelaysAnim", "chkAnimPlay", "chkAnimRepeat",
+            "txtAnimID", "txtAnimDelaysFrame", "txtAnimDelaysAnim", "lstAnimSequence",
+            "txtAnimSequenceAdd", "cmdAnimSequenceAdd", "cmdAnimSequenceDelete",
+            "cmdAnimSequenceUp", "cmdAnimSequenceDown", "chkAnimPlay", "chkAnimRepeat",
             "optAnimDirectionForward", "optAnimDirectionReverse", "txtAnimDefaultFrame",
             // the preview, after the window's own
             "fraAnimPreview", "picAnimPreview", "cmdAnimPreviewPlay", "cmdAnimPreviewStop"};

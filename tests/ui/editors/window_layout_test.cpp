@@ -1,5 +1,5 @@
 // Editors can be made larger, never smaller than laid out; their text boxes take the room;
-// Tab follows the layout, top to bottom, then the next column.
+// Tab follows the layout row by row, as the eye reads it.
 #include "editor_test_support.h"
 
 #include <QApplication>
@@ -25,13 +25,14 @@ QStringList tabChain() {
     return names;
 }
 
-TEST(EditorTabOrder, FollowsTheLayoutColumnByColumn) {
+TEST(EditorTabOrder, FollowsTheLayoutRowByRow) {
     struct Case {
         Category category;
         QStringList chain;
     };
     const Case cases[] = {
-        // The content spans the window: the rows above it, then it, then the columns below.
+        // Row by row as the eye reads: the frames of a row from left to right, each frame's
+        // boxes in its own reading order.
         {Category::Texts,
          {"txtTextID",
           "cmbTextFontID",
@@ -39,27 +40,28 @@ TEST(EditorTabOrder, FollowsTheLayoutColumnByColumn) {
           "txtTextContent",
           "txtTextX",
           "txtTextY",
+          "txtTextClipWidth",
+          "txtTextClipHeight",
+          "chkTextCenter",
+          "chkTextVisible",
           "txtTextColorsForeR",
           "txtTextColorsForeG",
           "txtTextColorsForeB",
           "txtTextColorsBackR",
           "txtTextColorsBackG",
           "txtTextColorsBackB",
-          "txtTextPoint",
-          "txtTextClipWidth",
-          "txtTextClipHeight",
           "optTextType(0)",
-          "txtTextDelay",
-          "chkTextRepeat",
-          "chkTextCenter",
-          "chkTextVisible",
           "chkTextStylesNormal",
           "chkTextStylesBold",
           "chkTextStylesItalic",
-          "chkTextStylesUnderline"}},
+          "chkTextStylesUnderline",
+          "txtTextPoint",
+          "txtTextDelay",
+          "chkTextRepeat"}},
+        // ID and Path sit side by side, then the transparency boxes.
         {Category::Images,
-         {"txtImageID", "txtImageRed", "txtImageGreen", "txtImageBlue", "txtImageAlpha",
-          "txtImagePath", "txtImageCellWidth", "txtImageCellHeight", "txtImagePositionX",
+         {"txtImageID", "txtImagePath", "txtImageRed", "txtImageGreen", "txtImageBlue",
+          "txtImageAlpha", "txtImageCellWidth", "txtImageCellHeight", "txtImagePositionX",
           "txtImagePositionY", "chkImageBound", "chkImageVisible",
           // The preview comes after every control of the window's own.
           "fraImagePreview", "picImagePreview", "cmdImagePreviewFit"}},

@@ -1,0 +1,236 @@
+// Every window as a screen reader and a keyboard user meet it: each control that takes the
+// focus has a name of its own (a picker its caption, never its value), and Tab in each editor
+// and dialog visits the controls in the order the eye reads the laid-out window.
+#include "platform/scripted_desktop.h"
+#include "ui/editors/animation_editor.h"
+#include "ui/kit/control_names.h"
+#include "ui/main/about_window.h"
+#include "ui/main/main_window.h"
+#include "ui/settings/settings_test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QTabBar>
+
+using namespace mirelle;
+using namespace mirelle::test;
+
+namespace {
+
+bool takesFocus(const QWidget* w, const QWidget* window) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(window))
+        return false;
+    // The text box of a picker is read and reached with its picker.
+    return !qobject_cast<const QComboBox*>(w->parentWidget()) || !qobject_cast<const QLineEdit*>(w);
+}
+
+// A project where every picker has candidates and some hold a value, every settings dialog
+// has its dependent parts enabled and a sprite has an animation.
+struct Scene {
+    Scene() {
+        p = newProjectForTest();
+        p.AppSettings.Splash = 1;
+        p.AppSettings.Log = 1;
+        p.AppSettings.ScreenType = 2;
+        boundImage(p, "backdrop");
+        for (Category c : {Category::Cursors, Category::Texts, Category::Fonts, Category::SFX,
+                           Category::Music, Category::Sprites, Category::Scenes})
+            openedObject(p, c, "one");
+        const int button = openedObject(p, Category::Buttons, "start");
+        p.Buttons[button].Template = "backdrop";
+        sprite = p.list(Category::Sprites).front().slot;
+        p.Sprites[sprite].Animations[0].InUse = true;
+        p.Sprites[sprite].Animations[0].IsNew = true;
+    }
+
+    // Each editor and dialog, shown.
+    std::vector<std::unique_ptr<QDialog>> dialogs() {
+        std::vector<std::unique_ptr<QDialog>> all;
+        for (Category c : AllCategories)
+            all.push_back(openEditor(p, c, p.list(c).front().slot));
+        p.EditIndex = static_cast<Int16>(sprite);
+        p.EditAnimIndex = 0;
+        all.push_back(std::make_unique<AnimationEditor>(p, prompts, nullptr));
+        for (SettingsDialog d :
+             {SettingsDialog::WindowProps, SettingsDialog::SoundProps, SettingsDialog::SplashProps,
+              SettingsDialog::LogProps, SettingsDialog::LogTypes, SettingsDialog::LogFiles,
+              SettingsDialog::LogCustom})
+            all.push_back(openSettings(d, p));
+        all.push_back(std::make_unique<AboutWindow>(desktop, prompts, nullptr));
+        for (auto& d : all)
+            d->show();
+        return all;
+    }
+
+    Project p;
+    int sprite = 0;
+    ScriptedPrompts prompts;
+    ScriptedDesktop desktop;
+};
+
+void expectNamesOfTheirOwn(QWidget* window) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    QMap<QString, QString> owner; // spoken name -> the control's object name
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!takesFocus(w, window))
+            continue;
+        const QString name = spokenName(w);
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString() << " has no name";
+        if (owner.contains(name))
+            ADD_FAILURE() << w->objectName().toStdString() << " and " << owner[name].toStdString()
+                          << " are both read as \"" << name.toStdString() << "\"";
+        owner[name] = w->objectName();
+        if (auto* picker = qobject_cast<QComboBox*>(w)) {
+            if (!picker->currentText().isEmpty()) {
+                EXPECT_NE(name, picker->currentText()) << w->objectName().toStdString();
+            }
+            if (picker->lineEdit()) {
+                EXPECT_EQ(spokenName(picker->lineEdit()), name) << w->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST(EveryWindow, EachControlHasANameOfItsOwn) {
+    Scene scene;
+    for (auto& dialog : scene.dialogs())
+        expectNamesOfTheirOwn(dialog.get());
+
+    ScriptedPrompts prompts;
+    prompts.names.push_back("Game");
+    MainWindow main(prompts);
+    main.show();
+    main.newProject();
+    for (int tab = 1; tab <= 11; ++tab) {
+        main.selectTab(tab);
+        expectNamesOfTheirOwn(&main);
+    }
+    main.checkProject();
+    expectNamesOfTheirOwn(main.findChild<QDialog*>("frmCheck"));
+}
+
+TEST(EveryWindow, APickerIsReadByItsCaptionNotItsValue) {
+    Scene scene;
+    auto dialogs = scene.dialogs();
+    auto* button = dialogs[static_cast<int>(Category::Buttons) - 2].get();
+    auto* text = dialogs[static_cast<int>(Category::Texts) - 2].get();
+    for (auto [window, name, spoken] :
+         {std::tuple{button, "cmbButtonTemplate", "Button Template"},
+          std::tuple{text, "cmbTextFontID", "Text Font ID"},
+          std::tuple{text, "txtTextContent", "Text Content"},
+          std::tuple{text, "txtTextColorsForeR", "Foreground Red"},
+          std::tuple{text, "txtTextColorsBackB", "Background Blue"},
+          std::tuple{text, "optTextType(0)", "Text Type: Normal"},
+          std::tuple{text, "chkTextStylesNormal", "Text Styles: Normal"}})
+        EXPECT_EQ(spokenName(control<QWidget>(window, name)).toStdString(), spoken) << name;
+    EXPECT_EQ(control<QComboBox>(button, "cmbButtonTemplate")->currentText(), "backdrop");
+}
+
+// Where a control lies in its window.
+QRect placeOf(const QWidget* w, const QWidget* window) {
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+// The part of the window (a frame, a list, a preview) that holds the control.
+const QWidget* partOf(const QWidget* w, const QWidget* window) {
+    while (w->parentWidget() != window)
+        w = w->parentWidget();
+    return w;
+}
+
+// The order the eye reads the window's parts in: row by row (parts that start at the same
+// height from left to right); a part as tall as the whole window beside the others is read
+// last.
+std::pair<int, std::pair<int, int>> readingKey(const QWidget* part, const QWidget* window) {
+    const QRect r = placeOf(part, window);
+    bool beside = true;
+    int others = 0;
+    for (const QWidget* other : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!other->isVisible() || other == part)
+            continue;
+        ++others;
+        const QRect o = placeOf(other, window);
+        if (o.top() < r.top() || o.bottom() > r.bottom() || o.left() > r.left())
+            beside = false;
+    }
+    return {beside && others > 0 ? 1 : 0, {r.top(), r.left()}};
+}
+
+// b comes after a in reading order within one part: below it, or beside it to the right.
+bool readsAfter(const QRect& a, const QRect& b) {
+    const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+    return sameRow ? b.left() >= a.left() : b.top() >= a.top();
+}
+
+void expectTabInReadingOrder(QDialog* window) {
+    const std::string name = window->objectName().toStdString();
+    SCOPED_TRACE(name);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    std::vector<QWidget*> chain;
+    for (QWidget* w = first; w && chain.size() < 200;) {
+        chain.push_back(w);
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        if (w == first)
+            break;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), first) << "Tab does not come back";
+    // The round is read from the control the eye meets first.
+    const auto firstRead =
+        std::min_element(chain.begin(), chain.end(), [&](QWidget* a, QWidget* b) {
+            const QRect ra = placeOf(a, window);
+            const QRect rb = placeOf(b, window);
+            return std::pair(readingKey(partOf(a, window), window),
+                             std::pair(ra.top(), ra.left())) <
+                   std::pair(readingKey(partOf(b, window), window), std::pair(rb.top(), rb.left()));
+        });
+    std::rotate(chain.begin(), firstRead, chain.end());
+
+    std::vector<QWidget*> reachable;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (takesFocus(w, window) && w->isEnabled() && w->isVisible())
+            reachable.push_back(w);
+    }
+    EXPECT_EQ(chain.size(), reachable.size()) << "Tab visits some controls twice or not at all";
+
+    std::vector<const QWidget*> parts;
+    for (QWidget* w : chain) {
+        if (std::find(parts.begin(), parts.end(), partOf(w, window)) == parts.end())
+            parts.push_back(partOf(w, window));
+    }
+    // Tab never comes back to a part it has left; the parts follow in reading order, and so
+    // do the controls of each.
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const QWidget* a = chain[i - 1];
+        const QWidget* b = chain[i];
+        const std::string step =
+            a->objectName().toStdString() + " -> " + b->objectName().toStdString();
+        if (partOf(a, window) == partOf(b, window)) {
+            EXPECT_TRUE(readsAfter(placeOf(a, window), placeOf(b, window))) << step;
+            continue;
+        }
+        EXPECT_LT(readingKey(partOf(a, window), window), readingKey(partOf(b, window), window))
+            << step;
+    }
+    EXPECT_EQ(parts.size(), [&] {
+        std::size_t changes = 1;
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            changes += partOf(chain[i - 1], window) != partOf(chain[i], window) ? 1 : 0;
+        return changes;
+    }()) << "Tab leaves a part and comes back to it";
+}
+
+TEST(EveryWindow, TabFollowsTheReadingOrderOfTheLaidOutWindow) {
+    Scene scene;
+    for (auto& dialog : scene.dialogs()) {
+        expectTabInReadingOrder(dialog.get());
+        dialog->hide();
+    }
+}
+
+} // namespace
