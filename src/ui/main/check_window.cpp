@@ -2,13 +2,18 @@
 
 #include "platform/dialog_frame.h"
 #include "platform/text_conversion.h"
+#include "platform/window_places.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 namespace mirelle {
 
@@ -56,15 +61,27 @@ CheckWindow::CheckWindow(const Project& project, std::function<void(int tab, int
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { activate(list_->row(item)); });
     connect(again, &QPushButton::clicked, this, &CheckWindow::runCheck);
+    refresh_ = new QTimer(this);
+    refresh_->setSingleShot(true);
+    refresh_->setInterval(RefreshDelayMs);
+    connect(refresh_, &QTimer::timeout, this, &CheckWindow::runCheck);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void CheckWindow::runCheck() {
+    refresh_->stop();
+    if (!places_)
+        places_ = std::make_unique<FindingPlaces>();
+    const int row = list_->currentRow();
+    const std::optional<Finding> selected =
+        row >= 0 && row < static_cast<int>(findings_.size())
+            ? std::optional(findings_[static_cast<std::size_t>(row)])
+            : std::nullopt;
     CheckReport report = checkProject(project_);
     findings_ = std::move(report.findings);
     list_->clear();
     for (const Finding& f : findings_)
-        list_->addItem(toDisplay(f.line()));
+        list_->addItem(places_->lineOf(f));
     QString summary = findings_.empty() ? QStringLiteral("Nothing was found.")
                       : findings_.size() == 1
                           ? QStringLiteral("1 finding.")
@@ -72,9 +89,41 @@ void CheckWindow::runCheck() {
     if (report.note)
         summary += " Note: " + toDisplay(*report.note) + ".";
     summary_->setText(summary);
-    if (!findings_.empty())
-        list_->setCurrentRow(0);
+    // The finding selected before stays selected; one mended gives its place to the next.
+    if (!findings_.empty()) {
+        int keep = 0;
+        if (selected) {
+            const auto same = std::find(findings_.begin(), findings_.end(), *selected);
+            keep = same != findings_.end() ? static_cast<int>(same - findings_.begin())
+                                           : std::min(row, static_cast<int>(findings_.size()) - 1);
+        }
+        list_->setCurrentRow(keep);
+    }
+}
+
+void CheckWindow::projectChanged() {
+    if (isVisible())
+        refresh_->start();
+}
+
+void CheckWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!placed_) {
+        placed_ = true;
+        placeBesideParent();
+    }
     list_->setFocus();
+}
+
+void CheckWindow::placeBesideParent() {
+    // Beside the main window, not over its statistics; where neither side has room, where
+    // the window manager puts it.
+    const QWidget* main = parentWidget();
+    if (!main || !main->screen())
+        return;
+    if (const auto at = placeBeside(main->frameGeometry(), frameGeometry().size(),
+                                    main->screen()->availableGeometry()))
+        move(*at);
 }
 
 void CheckWindow::activate(int row) {

@@ -179,9 +179,11 @@ void MainWindow::selectTab(int tab) {
 }
 
 void MainWindow::checkProject() {
-    if (!check_)
+    if (!check_) {
         check_ = new CheckWindow(
             project_, [this](int tab, int entry) { showPlace(tab, entry); }, this);
+        connect(history_->stack(), &QUndoStack::indexChanged, check_, &CheckWindow::projectChanged);
+    }
     check_->runCheck();
     check_->show();
     check_->raise();

@@ -2,6 +2,7 @@
 // its tab and object in the main window without opening anything.
 #include "model/scripted_prompts.h"
 #include "support/check_fixtures.h"
+#include "ui/main/check_window.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -62,8 +63,9 @@ TEST_F(CheckWindowTest, ListsTheCoresFindingsOnceAProjectIsOpen) {
     QListWidget* findings = checkPlanted();
     ASSERT_NE(findings, nullptr);
     EXPECT_TRUE(item->isEnabled());
+    // The core's findings, each told by the window, frame and label the user sees.
     QStringList expected =
-        QString::fromStdString(testsupport::fixtureBytes("check/planted_report.txt")).split('\n');
+        QString::fromStdString(testsupport::fixtureBytes("check/planted_window.txt")).split('\n');
     expected.removeLast(); // after the last line end
     QStringList shown;
     for (int i = 0; i < findings->count(); ++i)
@@ -82,14 +84,14 @@ TEST_F(CheckWindowTest, AFindingSelectsItsTabAndObjectAndOpensNothingElse) {
     // Enter on the second sound effect's finding.
     findings->setFocus();
     findings->setCurrentRow(
-        rowOf(findings, "SFX \"click\" ID: entry 1 of the list has the same ID"));
+        rowOf(findings, "SFX Data \"click\" > SFX ID: entry 1 of the list has the same ID"));
     QTest::keyClick(findings, Qt::Key_Return);
     EXPECT_EQ(window.shownTab(), tabOf(Category::SFX));
     EXPECT_EQ(objects(tabOf(Category::SFX))->currentRow(), 1);
 
     // A double click on a scene layer's finding selects the scene.
-    const int layer = rowOf(findings, "Scenes \"title\" Layers(1).ObjectID: no sprite has the ID "
-                                      "\"villain\"");
+    const int layer = rowOf(findings, "Scene Data \"title\" > Layers(1).ObjectID: no sprite has "
+                                      "the ID \"villain\"");
     QListWidgetItem* item = findings->item(layer);
     findings->scrollToItem(item);
     const QPoint at = findings->visualItemRect(item).center();
@@ -100,8 +102,7 @@ TEST_F(CheckWindowTest, AFindingSelectsItsTabAndObjectAndOpensNothingElse) {
     EXPECT_EQ(objects(tabOf(Category::Scenes))->currentRow(), 0);
 
     // The settings' findings show their tab.
-    findings->setCurrentRow(rowOf(findings, "LogSettings FileFilterCount: is 1, but 2 file "
-                                            "filters are ticked"));
+    findings->setCurrentRow(rowOf(findings, "File Filters: is 1, but 2 file filters are ticked"));
     QTest::keyClick(findings, Qt::Key_Return);
     EXPECT_EQ(window.shownTab(), 11);
 
@@ -116,7 +117,34 @@ TEST_F(CheckWindowTest, CheckAgainSeesTheProjectAsItIsNow) {
     window.project().LogSettings.FileFilterCount = 2;
     find<QPushButton>("cmdCheckAgain")->click();
     EXPECT_EQ(findings->count(), 24);
-    EXPECT_TRUE(findings->findItems("LogSettings FileFilterCount", Qt::MatchStartsWith).isEmpty());
+    EXPECT_TRUE(findings->findItems("File Filters:", Qt::MatchStartsWith).isEmpty());
+}
+
+TEST_F(CheckWindowTest, FollowsEditsByItselfAndKeepsTheSelectedFinding) {
+    QListWidget* findings = checkPlanted();
+    ASSERT_NE(findings, nullptr);
+    const QString kept = "Image Data \"spaced\" > Image Path: \"gfx/my image.png\" holds a blank, "
+                         "which ends it in the engine's files";
+    findings->setCurrentRow(rowOf(findings, kept));
+
+    // Removing the second sound effect of one ID is a change like any other: the window checks
+    // again once the changes pause, and the finding selected before is still selected.
+    window.showPlace(tabOf(Category::SFX), 1);
+    window.removeObject();
+    EXPECT_EQ(findings->count(), 25); // not at once
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return findings->count() == 24; }, CheckWindow::RefreshDelayMs * 10));
+    ASSERT_NE(findings->currentItem(), nullptr);
+    EXPECT_EQ(findings->currentItem()->text(), kept);
+
+    // A mended finding gives its row to the one after it.
+    const int row = findings->currentRow();
+    for (ImageRec& image : window.project().Images) {
+        if (image.ID == "spaced")
+            image.Path = "gfx/ok.png";
+    }
+    find<QPushButton>("cmdCheckAgain")->click();
+    EXPECT_EQ(findings->currentRow(), row);
 }
 
 } // namespace
