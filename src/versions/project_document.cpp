@@ -68,8 +68,8 @@ int slotOf(const Document& list, std::size_t place) {
 std::string valueText(const Document& v) {
     if (v.is_string())
         return "\"" + v.get<std::string>() + "\"";
-    if (v.is_number_integer())
-        return v.dump();
+    if (v.is_number_integer()) // the layout's numbers are whole; dump() is slow for millions
+        return std::to_string(v.get<std::int64_t>());
     if (v.is_object()) {
         const std::string_view id = layerField(true), type = layerField(false);
         if (v.size() == 2 && v.contains(id) && v.contains(type) && v[type].is_number_integer()) {

@@ -115,6 +115,37 @@ TEST(CliMerge, ConflictsKeepOursAreListedAndTheResultReads) {
     EXPECT_EQ(readBytes(ours), expected);
 }
 
+// The demo project with cursors added up to count, the last one named last.
+std::string demoWithCursors(std::size_t count, const std::string& last) {
+    mirelle::Project p = mirelle::testsupport::readOk(fixtureBytes("versions/demo.dvb"));
+    mirelle::ObjectList& list = p.list(mirelle::Category::Cursors);
+    while (list.size() < count) {
+        const int slot = static_cast<int>(list.size());
+        mirelle::CursorRec& c = p.Cursors[list.size()];
+        c.InUse = true;
+        c.ID = list.size() + 1 == count ? last : "c" + std::to_string(slot);
+        c.Image = "null";
+        list.push_back({c.ID, slot});
+    }
+    return mirelle::testsupport::writeOk(p);
+}
+
+TEST(CliMerge, AResultBeyondACategorysCapacityLeavesOursAsItWas) {
+    TempFolder dir;
+    writeBytes(dir.file("base.dvb"), demoWithCursors(24, "c23"));
+    const std::string ours = demoWithCursors(25, "mine");
+    writeBytes(dir.file("ours.dvb"), ours);
+    writeBytes(dir.file("theirs.dvb"), demoWithCursors(25, "yours"));
+    const CliRun r =
+        runCli(dir, {"merge", dir.file("base.dvb"), dir.file("ours.dvb"), dir.file("theirs.dvb")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("conflict: the merged project cannot be kept, /Cursors: holds 26 "
+                         "entries, more than the 25 a project holds"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(readBytes(dir.file("ours.dvb")), ours);
+}
+
 // Runs a shell command in the repository, with no configuration but the repository's own.
 int shell(const TempFolder& home, const std::string& repo, const std::string& command,
           std::string* output = nullptr) {
