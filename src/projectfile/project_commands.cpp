@@ -179,6 +179,24 @@ WindowUpdate openProject(Project& p, Prompts& prompts) {
 
 namespace {
 
+// Empty tables, with what a project file does not hold as the open project has it (the
+// counter that names new objects, the data subfolder Generate Data As chose, the editors'
+// places) and the settings as InitData leaves them, so that the file read into it gives what
+// reading it in place would. Only the free slots differ: they hold a new project's defaults,
+// not what the open project left in them.
+Project freshProjectLike(const Project& open) {
+    Project fresh;
+    fresh.DataSubfolder = open.DataSubfolder;
+    fresh.UnsavedChanges = open.UnsavedChanges;
+    fresh.NewObjectCounter = open.NewObjectCounter;
+    fresh.EditIndex = open.EditIndex;
+    fresh.EditAnimIndex = open.EditAnimIndex;
+    fresh.AppSettings = open.AppSettings;
+    fresh.LogSettings = open.LogSettings;
+    InitData(fresh); // the log filters; the tables are free already
+    return fresh;
+}
+
 // Reads path; the project loaded is tied to projectPath (the file Save goes to).
 WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& path,
                              const std::string& projectPath) {
@@ -193,16 +211,15 @@ WindowUpdate loadProjectFile(Project& p, Prompts& prompts, const std::string& pa
         return update;
     }
 
-    // Read aside, so that a damaged file leaves the open project untouched. The copy keeps
-    // the old slot contents that a record line does not carry, as reading in place would.
-    Project loaded = p;
+    // Read into a fresh project, so that a damaged file leaves the open project untouched
+    // and nothing of it is copied; it takes the open project's place only once the whole file
+    // has been read.
+    Project loaded = freshProjectLike(p);
     ReadResult result;
     {
         auto progress = prompts.openProgress("Loading Data...");
         if (p.ProjectOpen)
             progress->setLabel("Preparing to load data...");
-        InitData(loaded);
-        clearLists(loaded);
         result = readProject(file, loaded, progress.get());
         if (result.status == ReadStatus::Ok && !file.error())
             progress->setValue(progress->maximum());

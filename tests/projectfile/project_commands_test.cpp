@@ -345,6 +345,38 @@ TEST_F(ProjectCommands, OpenReportsTheDamagedFixtureWithWhereReadingStopped) {
     EXPECT_FALSE(u.enableSave);
 }
 
+// Open reads into a project of its own and puts it in place of the open one: what the file
+// does not hold stays as it was, the free slots are a new project's, and opening the same file
+// again gives the same project.
+TEST_F(ProjectCommands, OpenKeepsWhatTheFileDoesNotHold) {
+    Project saved = newProjectNamed("Saved");
+    addButtons(saved, 3, 3);
+    saved.ProjectPath = path("saved.dvb");
+    ScriptedPrompts quiet;
+    saveCommand(saved, quiet);
+    ASSERT_TRUE(quiet.asked.empty());
+
+    Project p = newProjectNamed("Open");
+    addButtons(p, 5, 5);
+    p.Buttons[4].Caption = "left behind";
+    p.NewObjectCounter = 9;
+    p.DataSubfolder = "data/";
+    p.UnsavedChanges = false;
+    ScriptedPrompts s;
+    openProjectFile(p, s, path("saved.dvb"));
+    ASSERT_TRUE(s.asked.empty());
+    EXPECT_EQ(p.ProjectName, "Saved");
+    EXPECT_EQ(p.list(Category::Buttons).size(), 3u);
+    EXPECT_EQ(p.NewObjectCounter, 9);
+    EXPECT_EQ(p.DataSubfolder, "data/");
+    EXPECT_FALSE(p.Buttons[4].InUse);
+    EXPECT_EQ(p.Buttons[4].Caption, ButtonRec{}.Caption);
+
+    const Project first = p;
+    openProjectFile(p, s, path("saved.dvb"));
+    EXPECT_TRUE(p == first);
+}
+
 TEST_F(ProjectCommands, NewStopsWhenTheSaveItOfferedFails) {
     Project p = newProjectNamed("Precious");
     addButtons(p, 1, 1);
