@@ -1,6 +1,7 @@
 #include "file_commands.h"
 
 #include "generate/gen_data.h"
+#include "platform/freed_memory.h"
 #include "recent_menu.h"
 #include "undo_history.h"
 
@@ -29,6 +30,9 @@ void FileCommands::show(const WindowUpdate& u) {
         history_.markSaved();
     if ((u.replaced || u.written) && !project_.ProjectPath.empty())
         recent_->add(QFile::decodeName(QByteArray::fromStdString(project_.ProjectPath)));
+    // The project replaced, or the buffer Save wrote through, is not kept for later.
+    if (u.replaced || u.written)
+        returnFreedMemory();
 }
 
 void FileCommands::showOpen(const WindowUpdate& update) {
