@@ -221,7 +221,9 @@ constexpr std::string_view SetText =
     "Each VALUE is checked as import checks it (type, range, texts the project file cannot\n"
     "hold), and a field the project file does not keep for that object (a hot spot's\n"
     "template, the splash screen while Splash is 0) is refused. All edits are written or\n"
-    "none; the old file stays as it was on any failure. Nothing is printed on success.\n"
+    "none; the old file stays as it was on any failure. Nothing is printed on success but a\n"
+    "note on stderr for each other field an edit made the file drop (a button's ID that\n"
+    "makes it a hot spot, Splash set to 0).\n"
     "\n";
 
 constexpr std::string_view SetExit =

@@ -18,7 +18,11 @@ int set(const std::string& projectPath, const std::vector<std::string>& edits,
             fail(ExitFailed, problem);
         return fail(ExitFailed, projectPath + " was not changed");
     }
-    return writeBytes(projectPath, result.bytes, wait);
+    const int written = writeBytes(projectPath, result.bytes, wait);
+    if (written == ExitOk)
+        for (const std::string& note : result.notes)
+            fail(ExitOk, "note: " + note);
+    return written;
 }
 
 } // namespace mirelle::cli

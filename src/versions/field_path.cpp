@@ -54,6 +54,35 @@ std::string quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// A pointer into d as a path names it: objects by ID, or by slot when the ID is shared.
+std::string pathOf(const Document& d, const Document::json_pointer& pointer) {
+    std::vector<std::string> tokens;
+    for (Document::json_pointer p = pointer; !p.empty(); p = p.parent_pointer())
+        tokens.insert(tokens.begin(), p.back());
+    std::string path;
+    const Document* node = &d;
+    for (const std::string& token : tokens) {
+        if (node->is_array()) {
+            const std::size_t i = std::stoul(token);
+            if (matchedById(*node)) {
+                const std::string id = (*node)[i].value("ID", std::string());
+                const auto shared =
+                    std::count_if(node->begin(), node->end(), [&](const Document& e) {
+                        return e.value("ID", std::string()) == id;
+                    });
+                path += "/" + (shared > 1 ? "#" + plainForm(slotOf(*node, i)) : escapedStep(id));
+            } else {
+                path += "/" + token;
+            }
+            node = &(*node)[i];
+        } else {
+            path += "/" + escapedStep(token);
+            node = &(*node)[token];
+        }
+    }
+    return path;
+}
+
 } // namespace
 
 FieldPointer resolvePath(const Document& d, std::string_view path) {
@@ -215,8 +244,16 @@ SetResult setFields(const Document& d, const std::vector<std::string>& edits) {
                                  "it reads back as " +
                                  valueText(kept));
     }
-    if (r.problems.empty())
-        r.bytes = std::move(bytes.bytes);
+    if (!r.problems.empty())
+        return r;
+    for (const Document& op : Document::diff(edited, back.document)) {
+        const Document::json_pointer at(op.value("path", std::string()));
+        if (op.value("op", std::string()) == "replace" && back.document.contains(at))
+            r.notes.push_back(pathOf(back.document, at) +
+                              " is not kept by the project file; it reads back as " +
+                              valueText(back.document.at(at)));
+    }
+    r.bytes = std::move(bytes.bytes);
     return r;
 }
 

@@ -32,6 +32,9 @@ FieldValue getField(const Document& d, std::string_view path);
 struct SetResult {
     std::string bytes; // the project file with every edit made
     std::vector<std::string> problems;
+    // What the edits cost other fields: a button whose new ID makes it a hot spot no longer
+    // keeps what only a button's line carries; Splash set to 0 drops the splash screen.
+    std::vector<std::string> notes;
 };
 
 // Makes each edit "PATH=VALUE" (a text as typed, a number, a list of numbers as [0, 1]), all

@@ -136,6 +136,16 @@ TEST_P(SetRefusal, WritesNothingAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Versions, SetRefusal, ::testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FieldPath, SetNotesWhatAnEditCostsOtherFields) {
+    const SetResult r = setFields(demoDocument(), {"/Buttons/Play/ID=_Play"});
+    ASSERT_TRUE(r.problems.empty()) << r.problems.front();
+    EXPECT_EQ(r.notes.front(), "/Buttons/_Play/Cursor is not kept by the project file; it reads "
+                               "back as \"null\"");
+    EXPECT_EQ(r.notes.back(),
+              "/Buttons/_Play/Type is not kept by the project file; it reads back as 1");
+    EXPECT_TRUE(setFields(demoDocument(), {"/Images/Logo/Red=1"}).notes.empty());
+}
+
 TEST(FieldPath, SplashFieldsAreKeptOnceSplashIsOn) {
     const SetResult r =
         setFields(demoDocument(), {"/AppSettings/Splash=1", "/AppSettings/SplashTimer=5"});
