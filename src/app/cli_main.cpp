@@ -160,30 +160,27 @@ int main(int argc, char** argv) {
     const std::vector<std::string>& ops = operands[static_cast<std::size_t>(c)];
     const std::string_view name = Commands[c].name;
     try {
+        if (name == "generate")
+            return generate(ops[0], ops[1], seconds);
+        if (name == "check")
+            return check(ops[0], format == "json");
+        if (name == "export")
+            return exportJson(ops[0], ops[1], seconds);
+        if (name == "import")
+            return importJson(ops[0], ops[1], seconds);
+        if (name == "diff")
+            return diff(ops[0], ops[1], format == "json");
+        if (name == "show")
+            return show(ops[0]);
+        if (name == "merge")
+            return merge(ops[0], ops[1], ops[2], seconds);
+        if (name == "set")
+            return set(ops[0], repeated, seconds);
+        if (name == "get")
+            return get(ops[0], ops[1]);
         if (name == "rename")
             return rename(ops[0], ops[1], ops[2], ops[3], allowDuplicate, seconds);
-        if (name == "where")
-            return where(ops[0], ops[1], ops[2]);
-        switch (c) {
-        case 0:
-            return generate(ops[0], ops[1], seconds);
-        case 1:
-            return check(ops[0], format == "json");
-        case 2:
-            return exportJson(ops[0], ops[1], seconds);
-        case 3:
-            return importJson(ops[0], ops[1], seconds);
-        case 4:
-            return diff(ops[0], ops[1], format == "json");
-        case 5:
-            return show(ops[0]);
-        case 6:
-            return merge(ops[0], ops[1], ops[2], seconds);
-        case 7:
-            return set(ops[0], repeated, seconds);
-        default:
-            return get(ops[0], ops[1]);
-        }
+        return where(ops[0], ops[1], ops[2]);
     } catch (const std::bad_alloc&) {
         return fail(ExitFailed, std::string("there is not enough memory; ") +
                                     (c == 0 ? "no data file was changed" : "nothing was written"));
