@@ -156,9 +156,10 @@ TEST_F(SessionEndTest, ALogoutThatMayAskAsksOnceAsExitDoes) {
             EXPECT_TRUE(window.project().UnsavedChanges) << "the user stays in the project";
             continue;
         }
-        // Given up: no copy, and the session's closing of the window and a signal after it
-        // ask nothing more and keep nothing.
-        session->endBySignal(SIGTERM);
+        // Given up: no copy, and the session's closing of the window and its end after it
+        // ask nothing more and keep nothing. (A signal keeps the copy the same way, but ends
+        // the event loops of the process it is delivered in: the child above shows it.)
+        EXPECT_TRUE(session->commitData(false));
         window.close();
         EXPECT_EQ(prompts.asked.size(), asked);
         EXPECT_TRUE(copies().empty());
