@@ -66,7 +66,11 @@ GenerateOutcome runGenData(Project& p, Prompts& prompts, GenerateOutcome outcome
         changed[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(changed[0])));
         prompts.showMessage("Could not write " + error->error.message() + "\n" + changed + ".",
                             "Generate Data Error", MessageIcon::Critical);
+        outcome.report = "Generate Data failed: could not write " + error->error.message();
+        return outcome;
     }
+    outcome.report = "Generated " + std::to_string(EngineFiles.size()) + " files in " +
+                     (p.OutputFolder.empty() ? std::string("./") : p.OutputFolder);
     return outcome;
 }
 

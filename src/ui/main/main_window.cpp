@@ -15,6 +15,7 @@
 #include "recovery_keeper.h"
 #include "recovery_offer.h"
 #include "settings_openers.h"
+#include "status_report.h"
 #include "undo_history.h"
 
 #include <QAction>
@@ -65,6 +66,9 @@ void MainWindow::build() {
     files_ = new FileCommands(project_, prompts_, *history_, menu_.recent, this);
     connect(files_, &FileCommands::updated, this, &MainWindow::apply);
     connect(files_, &FileCommands::generated, this, &MainWindow::applyGenerate);
+    status_ = new StatusReport(project_, statusBar());
+    connect(files_, &FileCommands::updated, status_, &StatusReport::reportUpdate);
+    connect(files_, &FileCommands::generated, status_, &StatusReport::reportGenerate);
     settings_ = new SettingsOpeners(project_, prompts_, *history_, this);
     connect(settings_, &SettingsOpeners::appSettingsEdited, this, &MainWindow::updateAppStats);
     buildShell();

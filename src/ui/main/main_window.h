@@ -27,6 +27,7 @@ class FileCommands;
 class ObjectCommands;
 class ObjectPages;
 class RecoveryKeeper;
+class StatusReport;
 class SettingsOpeners;
 class UndoHistory;
 struct ChangeScope;
@@ -103,6 +104,7 @@ private:
     Project project_;
     UndoHistory* history_ = nullptr;
     RecoveryKeeper* keeper_ = nullptr;
+    StatusReport* status_ = nullptr; // the status bar's word on the last command
     FileCommands* files_ = nullptr;
     ObjectPages* pages_ = nullptr;
     ObjectCommands* objects_ = nullptr;
