@@ -29,9 +29,10 @@ SpriteEditor::SpriteEditor(Project& p, Prompts& prompts, QWidget* parent)
     QComboBox* image =
         frame("frmSpriteImage", "Sprite Image", 1, 0)
             .picker("cmbSpriteImage", r.Image, Category::Images, CandidateFilter::BoundImages);
-    currentAnim_ =
-        frame("frmSpriteCurrentAnim", "Current Animation", 2, 0)
-            .picker("cmbSpriteCurrentAnim", r.CurrentAnim, [&r] { return animationIDs(r); });
+    currentAnim_ = frame("frmSpriteCurrentAnim", "Current Animation", 2, 0)
+                       .picker(
+                           "cmbSpriteCurrentAnim", r.CurrentAnim, [&r] { return animationIDs(r); },
+                           {}, "animation of this sprite");
     auto& pos = frame("frmSpritePosition", "Spirite Position", 3, 0);
     pos.numberBox("txtSpritePositionX", "X:", r.PositionX, {.maxChars = 4});
     pos.numberBox("txtSpritePositionY", "Y:", r.PositionY, {.maxChars = 4});

@@ -5,12 +5,14 @@
 #include "platform/refusal_tip.h"
 #include "platform/text_conversion.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
 #include <optional>
@@ -231,6 +233,26 @@ Loader bindPicker(QComboBox* box, std::string& field, Candidates candidates) {
         box->setCurrentIndex(-1);
         box->setEditText(text);
     };
+}
+
+Loader markUnknownNames(QComboBox* box, const QString& noun) {
+    QLineEdit* edit = box->lineEdit();
+    QAction* mark = edit->addAction(box->style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                    QLineEdit::TrailingPosition);
+    mark->setObjectName(box->objectName() + "Unknown");
+    mark->setVisible(false);
+    const auto update = [box, mark, noun] {
+        const QString text = box->currentText();
+        const bool unknown =
+            !text.isEmpty() && box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
+        const QString tip = unknown ? "names no " + noun : QString();
+        mark->setVisible(unknown);
+        mark->setToolTip(tip);
+        box->setToolTip(tip);
+        box->setAccessibleDescription(tip);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, box, update);
+    return update;
 }
 
 Loader bindNumberBox(QLineEdit* box, Int16& field, const NumberBoxRule& rule) {

@@ -53,6 +53,11 @@ Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category
 using Candidates = std::function<std::vector<std::string>()>;
 Loader bindPicker(QComboBox* box, std::string& field, Candidates candidates);
 
+// Marks a picker whose text names none of the candidates it offers: a warning icon at the end
+// of its box and a tooltip (read out as its description) saying "names no " and the noun. An
+// empty box names nothing and is not marked. Returns the step that marks it after loading.
+Loader markUnknownNames(QComboBox* box, const QString& noun);
+
 // A numeric box: the leading number of the text, with the rule's character limit and cap.
 Loader bindNumberBox(QLineEdit* box, Int16& field, const NumberBoxRule& rule);
 Loader bindNumberBox(QLineEdit* box, Int32& field, const NumberBoxRule& rule);

@@ -133,16 +133,24 @@ QLineEdit* EditorFrame::pathBox(const QString& objectName, const QString& label,
 QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Category source,
                                CandidateFilter filter, const QString& label) {
     const Project& p = window_.project();
+    QString noun = QString::fromUtf8(recordNoun(source).data(), recordNoun(source).size());
+    if (source == Category::Images && filter == CandidateFilter::BoundImages)
+        noun = "bound " + noun;
+    else if (source == Category::Images && filter == CandidateFilter::UnboundImages)
+        noun = "unbound " + noun;
     return picker(
-        objectName, field, [&p, source, filter] { return candidateIDs(p, source, filter); }, label);
+        objectName, field, [&p, source, filter] { return candidateIDs(p, source, filter); }, label,
+        noun);
 }
 
 QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Candidates candidates,
-                               const QString& label) {
+                               const QString& label, const QString& noun) {
     auto* box = new NamedComboBox(this);
     box->setObjectName(objectName);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     window_.addLoader(box, bindPicker(box, field, std::move(candidates)));
+    if (!noun.isEmpty())
+        window_.addLoader(box, markUnknownNames(box, noun)); // once the candidates are in
     tagField(box, field);
     place(box, label);
     return box;

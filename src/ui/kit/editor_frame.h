@@ -47,11 +47,13 @@ public:
                              std::string whenEmpty);
     QLineEdit* pathBox(const QString& objectName, std::string& field);
     QLineEdit* pathBox(const QString& objectName, const QString& label, std::string& field);
-    // A picker with a label beside it when it shares its frame with others.
+    // A picker with a label beside it when it shares its frame with others. A text that
+    // names none of the objects it offers is marked ("names no cursor"; `noun` says what
+    // it offers).
     QComboBox* picker(const QString& objectName, std::string& field, Category source,
                       CandidateFilter filter = CandidateFilter::All, const QString& label = {});
     QComboBox* picker(const QString& objectName, std::string& field, Candidates candidates,
-                      const QString& label = {});
+                      const QString& label = {}, const QString& noun = {});
     QLineEdit* numberBox(const QString& objectName, const QString& label, Int16& field,
                          const NumberBoxRule& rule = {});
     QLineEdit* numberBox(const QString& objectName, const QString& label,

@@ -2,7 +2,9 @@
 // "null" shown as an empty box.
 #include "editor_test_support.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 
 using namespace mirelle;
 using namespace mirelle::test;
@@ -99,6 +101,43 @@ TEST(PathBoxes, ShowNullAsEmptyAndStoreNullForNothing) {
     typeInto(path, "null");
     EXPECT_EQ(path->text(), "");
     EXPECT_EQ(p.Fonts[slot].Path, "null");
+}
+
+// A picker whose text names none of the objects it offers is marked, and says what it misses.
+TEST_F(Pickers, MarkATextThatNamesNothingOfTheirCategory) {
+    struct Case {
+        const char* box;
+        std::string stored;
+        const char* tip; // empty: not marked
+    };
+    const Case cases[] = {
+        {"cmbTextFontID", "Mono", ""},
+        {"cmbTextFontID", "Courier", "names no font"},
+        {"cmbTextFontID", "null", ""}, // an empty box names nothing
+        {"cmbTextSelect", "Alpha", ""},
+        {"cmbTextSelect", "Loose", "names no bound image"}, // there, but not bound
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.stored);
+        TextRec& r = p.Texts[text];
+        openForEditing(p, Category::Texts, text);
+        (std::string(c.box) == "cmbTextFontID" ? r.FontID : r.Select) = c.stored;
+        auto editor = openEditor(p, Category::Texts, text);
+        auto* box = control<QComboBox>(editor.get(), c.box);
+        auto* mark = box->lineEdit()->findChild<QAction*>(QString(c.box) + "Unknown");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->isVisible(), *c.tip != 0);
+        EXPECT_EQ(box->toolTip().toStdString(), c.tip);
+        EXPECT_EQ(box->accessibleDescription().toStdString(), c.tip);
+    }
+
+    // Typing follows the mark: a name of the list takes it away, a misspelling brings it back.
+    auto editor = openEditor(p, Category::Texts, text);
+    auto* font = control<QComboBox>(editor.get(), "cmbTextFontID");
+    font->lineEdit()->setText("Serif");
+    EXPECT_TRUE(font->toolTip().isEmpty());
+    font->lineEdit()->setText("Seri");
+    EXPECT_EQ(font->toolTip(), "names no font");
 }
 
 } // namespace
