@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,30 @@ TEST_F(Recovery, ACopyFollowsUnsavedWorkAndGoesWhenItIsSaved) {
     prompts.files.push_back(beside);
     window.findChild<QAction*>("mnuSave")->trigger();
     QTRY_VERIFY(copies().empty());
+}
+
+// Work that never pauses long enough is copied all the same, once the longest wait after the
+// first uncopied change is up. The keeper's clock is moved by hand; only the copy is real.
+TEST_F(Recovery, WorkThatNeverPausesIsCopiedOnceTheLongestWaitIsUp) {
+    QSettings().setValue("recovery/delaySeconds", 600);
+    QSettings().setValue("recovery/longestWaitSeconds", 5);
+    ScriptedPrompts prompts;
+    MainWindow window(prompts);
+    QSettings().remove("recovery/longestWaitSeconds");
+    CopySchedule::Time now{0};
+    window.recoveryKeeper().setClock([&now] { return now; });
+    newProject(window, prompts);
+    window.selectTab(1);
+    auto* root = window.findChild<QLineEdit*>("txtAppRootFolder");
+    for (int second = 0; second < 5; ++second) {
+        root->setText(QStringLiteral("C:\\Quest%1").arg(second));
+        now += std::chrono::seconds(1);
+        QTest::qWait(10);
+    }
+    EXPECT_TRUE(copies().empty()) << "copied before the longest wait was up";
+    root->setText("C:\\Quest5"); // 5 s after the first change
+    QTRY_COMPARE(copies().size(), 1u);
+    QTRY_VERIFY(readBytes(copies()[0].string()).find("C:\\Quest5") != std::string::npos);
 }
 
 TEST_F(Recovery, NoToSavingOnLeavingIsACleanEnd) {
