@@ -144,6 +144,20 @@ ResolvedPath resolveStoredPath(std::string_view stored, const fs::path& root) {
     return follow(stored, isAbsolute(stored) ? fs::path("/") : root);
 }
 
+std::string pathToStore(const fs::path& chosen, std::string_view storedRoot) {
+    const fs::path file = chosen.lexically_normal();
+    const ResolvedPath root = resolveRootFolder(storedRoot);
+    if (root.status == PathStatus::Found && file.is_absolute()) {
+        std::error_code ec;
+        const fs::path base = fs::weakly_canonical(root.file, ec).lexically_normal();
+        const fs::path inside = fs::weakly_canonical(file, ec).lexically_normal();
+        const fs::path relative = inside.lexically_relative(base);
+        if (!ec && !relative.empty() && *relative.begin() != ".." && relative != ".")
+            return relative.generic_string();
+    }
+    return file.generic_string();
+}
+
 std::string unresolvedReason(const ResolvedPath& r) {
     switch (r.status) {
     case PathStatus::NoFile:

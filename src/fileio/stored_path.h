@@ -37,6 +37,10 @@ ResolvedPath resolveRootFolder(std::string_view stored);
 // stands.
 ResolvedPath resolveStoredPath(std::string_view stored, const std::filesystem::path& root);
 
+// A file chosen on this machine as a project stores it: relative to the root folder (with "/")
+// when it lies below it, else its absolute path. 8-bit, like the stored root folder.
+std::string pathToStore(const std::filesystem::path& chosen, std::string_view storedRoot);
+
 // What keeps a path from naming a file, to follow the quoted path in a message: names no file:
 // "gfx" is not there. Empty for NoFile and Found. 8-bit text, like the stored path.
 std::string unresolvedReason(const ResolvedPath& r);

@@ -89,4 +89,21 @@ TEST(StoredPath, TheRootFolderMustBeAFolderHere) {
 }
 
 } // namespace
+TEST(PathToStore, BelowTheRootRelativeElsewhereAbsolute) {
+    Tree t;
+    const std::string root = t.root.string();
+    EXPECT_EQ(pathToStore(t.root / "Gfx" / "Logo.PNG", root), "Gfx/Logo.PNG");
+    EXPECT_EQ(pathToStore(t.root / "levels" / ".." / "Gfx" / "Logo.PNG", root), "Gfx/Logo.PNG");
+    EXPECT_EQ(pathToStore(t.dir.path() / "outside.txt", root),
+              (t.dir.path() / "outside.txt").generic_string());
+    // A folder beside the root whose name starts like it is not below it.
+    EXPECT_EQ(pathToStore(t.dir.path() / "gamex" / "a.png", root),
+              (t.dir.path() / "gamex" / "a.png").generic_string());
+    // No root folder, or one that is not there: the path as chosen.
+    EXPECT_EQ(pathToStore(t.root / "Gfx" / "Logo.PNG", ""),
+              (t.root / "Gfx" / "Logo.PNG").generic_string());
+    EXPECT_EQ(pathToStore(t.root / "Gfx" / "Logo.PNG", (t.dir.path() / "gone").string()),
+              (t.root / "Gfx" / "Logo.PNG").generic_string());
+}
+
 } // namespace mirelle

@@ -11,7 +11,10 @@
 
 namespace mirelle {
 
-std::unique_ptr<QDialog> createEditor(Category c, Project& p, Prompts& prompts, QWidget* parent) {
+namespace {
+
+std::unique_ptr<EditorWindow> makeEditor(Category c, Project& p, Prompts& prompts,
+                                         QWidget* parent) {
     // One line per editor: case Category::X: return std::make_unique<XEditor>(p, parent);
     switch (c) {
     case Category::Buttons:
@@ -36,6 +39,15 @@ std::unique_ptr<QDialog> createEditor(Category c, Project& p, Prompts& prompts, 
         break;
     }
     return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<QDialog> createEditor(Category c, Project& p, Prompts& prompts, QWidget* parent) {
+    std::unique_ptr<EditorWindow> editor = makeEditor(c, p, prompts, parent);
+    if (editor)
+        editor->setPrompts(prompts);
+    return editor;
 }
 
 } // namespace mirelle

@@ -3,15 +3,19 @@
 #include "content_box.h"
 #include "control_names.h"
 #include "editor_window.h"
+#include "fileio/stored_path.h"
+#include "platform/text_conversion.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
 #include <climits>
@@ -30,6 +34,35 @@ constexpr const char* FieldProperty = "mirelleField";
 
 template <class T> void tagField(QObject* control, T& field) {
     control->setProperty(FieldProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&field)));
+}
+
+} // namespace
+
+namespace {
+
+// Keeps a helper button's enabled state with its box's (a path box disabled with its frame or
+// by a check box disables its Browse... button).
+class EnabledFollower final : public QObject {
+public:
+    EnabledFollower(QWidget* follower, QWidget* leader)
+        : QObject(follower)
+        , follower_(follower) {
+        leader->installEventFilter(this);
+        follower->setEnabled(leader->isEnabled());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange)
+            follower_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget* follower_;
+};
+
+void followEnabled(QWidget* follower, QWidget* leader) {
+    new EnabledFollower(follower, leader);
 }
 
 } // namespace
@@ -121,13 +154,44 @@ QLineEdit* EditorFrame::pathBox(const QString& objectName, std::string& field) {
     return pathBox(objectName, {}, field);
 }
 
-QLineEdit* EditorFrame::pathBox(const QString& objectName, const QString& label,
-                                std::string& field) {
+QLineEdit* EditorFrame::pathBox(const QString& objectName, const QString& label, std::string& field,
+                                PathFile file) {
     QLineEdit* box = textBox(objectName);
     window_.addLoader(box, bindPathBox(box, field));
     tagField(box, field);
     place(box, label);
+    addBrowseButton(box, file);
     return box;
+}
+
+void EditorFrame::addBrowseButton(QLineEdit* box, PathFile file) {
+    auto* browse = new QPushButton("Browse...", this);
+    QString name = box->objectName();
+    browse->setObjectName(name.replace(0, 3, "cmd") + "Browse");
+    browse->setAutoDefault(false);
+    const QLabel* label = labelOf(box);
+    browse->setAccessibleName("Browse for " + (label ? label->text() : title()));
+    // Beside the box, in the cell after it; it can be used when the box can.
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid_->getItemPosition(grid_->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+    grid_->addWidget(browse, row, column + columnSpan);
+    followEnabled(browse, box);
+    EditorWindow& window = window_;
+    connect(browse, &QPushButton::clicked, this, [&window, box, file] {
+        Prompts* prompts = window.prompts();
+        if (!prompts)
+            return;
+        const std::string root = window.project().AppSettings.RootFolder;
+        const ResolvedPath rootFolder = resolveRootFolder(root);
+        const FileChoice choice{"All Files(*.*)|*.*",
+                                {},
+                                rootFolder.status == PathStatus::Found ? rootFolder.file.string()
+                                                                       : std::string()};
+        const auto chosen = file == PathFile::Written ? prompts->chooseSaveFile(choice)
+                                                      : prompts->chooseOpenFile(choice);
+        if (chosen)
+            box->setText(toDisplay(pathToStore(*chosen, root)));
+    });
 }
 
 QComboBox* EditorFrame::picker(const QString& objectName, std::string& field, Category source,

@@ -45,8 +45,13 @@ public:
     // A box that turns back into its default text when emptied (a window caption).
     QLineEdit* neverEmptyBox(const QString& objectName, const QString& label, std::string& field,
                              std::string whenEmpty);
+    // A path box with a "Browse..." button beside it, whose file dialog opens in the root
+    // folder and stores the chosen file as the project stores paths. A file the engine
+    // writes (the log) need not exist yet.
+    enum class PathFile { Existing, Written };
     QLineEdit* pathBox(const QString& objectName, std::string& field);
-    QLineEdit* pathBox(const QString& objectName, const QString& label, std::string& field);
+    QLineEdit* pathBox(const QString& objectName, const QString& label, std::string& field,
+                       PathFile file = PathFile::Existing);
     // A picker with a label beside it when it shares its frame with others. A text that
     // names none of the objects it offers is marked ("names no cursor"; `noun` says what
     // it offers).
@@ -90,6 +95,7 @@ public:
 
 private:
     QLineEdit* textBox(const QString& objectName);
+    void addBrowseButton(QLineEdit* box, PathFile file);
     QLineEdit* numberWidget(const QString& objectName, const NumberBoxRule& rule);
     SlotListBox* placeList(SlotListBox* box);
     std::vector<OptionValue> optionButtons(std::initializer_list<Option> options);

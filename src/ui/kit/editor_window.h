@@ -5,6 +5,7 @@
 
 #include "box_bindings.h"
 #include "model/project_model.h"
+#include "model/prompts.h"
 
 #include <QDialog>
 #include <QSet>
@@ -30,6 +31,11 @@ public:
     ~EditorWindow() override;
 
     Project& project() { return project_; }
+
+    // Where the window asks the user things (a Browse... button's file dialog); the
+    // registries that make the windows set it.
+    void setPrompts(Prompts& prompts) { prompts_ = &prompts; }
+    Prompts* prompts() const { return prompts_; }
 
     // A frame (a group box with its object name and caption) at a cell of the window's grid.
     EditorFrame& frame(const QString& objectName, const QString& caption, int row, int column,
@@ -75,6 +81,7 @@ private:
     void focusFirstBox();
 
     Project& project_;
+    Prompts* prompts_ = nullptr;
     QGridLayout* grid_;
     std::vector<std::pair<const QObject*, Loader>> loaders_;
     std::vector<Loader> closingSteps_;

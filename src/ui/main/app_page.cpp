@@ -33,9 +33,14 @@ AppPage::AppPage(QWidget* parent)
     rootFolder_->setObjectName("txtAppRootFolder");
     rootFolder_->setValidator(new StorableTextValidator(rootFolder_));
     rootLabel->setBuddy(rootFolder_);
+    auto* browse = new QPushButton("Browse...", this);
+    browse->setObjectName("cmdAppRootFolderBrowse");
+    browse->setAccessibleName("Browse for Root Application Folder");
+    connect(browse, &QPushButton::clicked, this, &AppPage::rootFolderBrowsed);
     auto* rootRow = new QHBoxLayout;
     rootRow->addWidget(rootLabel);
     rootRow->addWidget(rootFolder_, 1);
+    rootRow->addWidget(browse);
 
     auto* statsFrame = new QGroupBox("Application Stats", this);
     statsFrame->setObjectName("fraAppStats");

@@ -21,6 +21,10 @@ public:
     QLineEdit* rootFolderBox() const { return rootFolder_; }
     void showStats(const StatTexts& texts);
 
+signals:
+    // "Browse..." beside the root folder box: the main window offers the folder chooser.
+    void rootFolderBrowsed();
+
 private:
     QLineEdit* rootFolder_;
     StatsPanel* stats_;

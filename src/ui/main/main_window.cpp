@@ -133,6 +133,15 @@ void MainWindow::buildShell() {
     });
     connect(appPage_->rootFolderBox(), &QLineEdit::editingFinished, this,
             [this] { ++rootFolderTyping_; });
+    connect(appPage_, &AppPage::rootFolderBrowsed, this, [this] {
+        const auto folder =
+            prompts_.chooseFolder({"Root Application Folder", project_.AppSettings.RootFolder});
+        if (!folder)
+            return;
+        ++rootFolderTyping_; // a step of its own
+        appPage_->rootFolderBox()->setText(toDisplay(*folder));
+        ++rootFolderTyping_;
+    });
     settings_->connectButtons(appPage_);
 
     pages_ = new ObjectPages(project_, panels_, this);

@@ -12,7 +12,8 @@ LogPropsDialog::LogPropsDialog(Project& p, QWidget* parent)
     AppSettingsRec& a = p.AppSettings;
     auto& log = frame("frmAppLog", "Application Log", 0, 0);
     QCheckBox* enable = log.checkBox("chkAppLog", "Enable Log", a.Log);
-    QLineEdit* path = log.pathBox("txtAppLogPath", "Log Location", a.LogPath);
+    QLineEdit* path =
+        log.pathBox("txtAppLogPath", "Log Location", a.LogPath, EditorFrame::PathFile::Written);
     addLoader(enable, enableWhile(enable, {path}));
     load({enable});
 }

@@ -9,8 +9,10 @@
 
 namespace mirelle {
 
-std::unique_ptr<QDialog> createSettingsDialog(SettingsDialog which, Project& p, Prompts& prompts,
-                                              QWidget* parent) {
+namespace {
+
+std::unique_ptr<EditorWindow> makeDialog(SettingsDialog which, Project& p, Prompts& prompts,
+                                         QWidget* parent) {
     switch (which) {
     case SettingsDialog::WindowProps:
         return std::make_unique<WindowPropsDialog>(p, parent);
@@ -28,6 +30,16 @@ std::unique_ptr<QDialog> createSettingsDialog(SettingsDialog which, Project& p, 
         return std::make_unique<CustomFilterDialog>(p, prompts, parent);
     }
     return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<QDialog> createSettingsDialog(SettingsDialog which, Project& p, Prompts& prompts,
+                                              QWidget* parent) {
+    std::unique_ptr<EditorWindow> dialog = makeDialog(which, p, prompts, parent);
+    if (dialog)
+        dialog->setPrompts(prompts);
+    return dialog;
 }
 
 bool editsAppSettings(SettingsDialog which) {

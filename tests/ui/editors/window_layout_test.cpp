@@ -60,9 +60,9 @@ TEST(EditorTabOrder, FollowsTheLayoutRowByRow) {
           "chkTextRepeat"}},
         // ID and Path sit side by side, then the transparency boxes.
         {Category::Images,
-         {"txtImageID", "txtImagePath", "txtImageRed", "txtImageGreen", "txtImageBlue",
-          "txtImageAlpha", "txtImageCellWidth", "txtImageCellHeight", "txtImagePositionX",
-          "txtImagePositionY", "chkImageBound", "chkImageVisible",
+         {"txtImageID", "txtImagePath", "cmdImagePathBrowse", "txtImageRed", "txtImageGreen",
+          "txtImageBlue", "txtImageAlpha", "txtImageCellWidth", "txtImageCellHeight",
+          "txtImagePositionX", "txtImagePositionY", "chkImageBound", "chkImageVisible",
           // The preview comes after every control of the window's own.
           "fraImagePreview", "picImagePreview", "cmdImagePreviewFit"}},
     };
