@@ -181,6 +181,22 @@ std::vector<Reference> referencesTo(const Project& p, Category c, int slot) {
     return ReferenceIndex(p).to(c, slot);
 }
 
+std::vector<Reference> referencesToAnimation(const Project& p, int sprite, int animation) {
+    const SpriteRec& s = p.Sprites.at(static_cast<std::size_t>(sprite));
+    int entry = -1;
+    const ObjectList& list = p.list(Category::Sprites);
+    for (int k = 0; k < static_cast<int>(list.size()); ++k)
+        if (list[static_cast<std::size_t>(k)].slot == sprite && entry < 0)
+            entry = k;
+    std::vector<Reference> all;
+    Collector(all, Category::Sprites, entry, sprite, s.ID).record(s);
+    std::vector<Reference> out;
+    for (Reference& r : all)
+        if (r.namesAnimation && findAnimation(s, r.id) == animation)
+            out.push_back(std::move(r));
+    return out;
+}
+
 std::string& referenceText(Project& p, const Reference& r) {
     return visitTable(p, r.category, [&](auto& table) -> std::string& {
         auto& rec = table.at(static_cast<std::size_t>(r.slot));

@@ -83,6 +83,10 @@ private:
 // The places naming the object in the category's slot (the index built for one question).
 std::vector<Reference> referencesTo(const Project& p, Category c, int slot);
 
+// The places naming one of a sprite's animations (its CurrentAnim, when it does), also while
+// the sprite is not listed (an editor may be open on it alone).
+std::vector<Reference> referencesToAnimation(const Project& p, int sprite, int animation);
+
 // The text a place holds, to be written (the place must have been found in this project).
 std::string& referenceText(Project& p, const Reference& r);
 

@@ -85,6 +85,8 @@ TEST(ReferenceIndex, TheImageIsNamedFromEveryFieldThatNamesImages) {
                       }));
     const ReferenceIndex index(p);
     EXPECT_EQ(index.toAnimation(0, 0).size(), 1u);
+    EXPECT_EQ(referencesToAnimation(p, 0, 0), index.toAnimation(0, 0));
+    EXPECT_TRUE(referencesToAnimation(p, 0, 1).empty());
     EXPECT_TRUE(index.toAnimation(0, 1).empty());
     EXPECT_TRUE(index.to(Category::Texts, 1).empty()); // "txtBye" is named by nobody
 }

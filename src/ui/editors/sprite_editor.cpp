@@ -3,6 +3,7 @@
 #include "animation_editor.h"
 #include "model/number_form.h"
 #include "model/object_lists.h"
+#include "model/object_rename.h"
 #include "platform/entry_list.h"
 #include "platform/stats_panel.h"
 #include "ui/kit/editor_frame.h"
@@ -160,11 +161,15 @@ void SpriteEditor::editAnimation() {
     Project& p = project();
     const int slot = animations_.slotAt(row);
     p.EditAnimIndex = static_cast<Int16>(slot);
+    // The sprite's current animation may name this one; a rename may take it along.
+    const std::string oldId = sprite_.Animations[slot].ID;
+    const std::vector<Reference> refs = referencesToAnimation(p, p.EditIndex, slot);
     {
         AnimationEditor editor(p, prompts_, this);
         editor.setWindowModality(Qt::ApplicationModal);
         editor.exec();
     }
+    offerAnimationRename(p, prompts_, p.EditIndex, slot, oldId, refs);
     // The entry shows the animation's ID at the same place, selected again so that the panel
     // shows its new values; the picker offers the animations as they are now.
     animations_.setText(row, sprite_.Animations[slot].ID);

@@ -56,6 +56,8 @@ MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
     m.redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     edit->addAction(m.undo);
     edit->addAction(m.redo);
+    addSeparator(edit, "mnuEditSep");
+    m.whereUsed = addItem(edit, "mnuWhereUsed", "Where &Used", QKeySequence("Ctrl+U"), false);
 
     QMenu* tools = window->menuBar()->addMenu("&Tools");
     tools->setObjectName("mnuTools");

@@ -19,6 +19,7 @@ struct MainMenu {
     QMenu* recent; // after the File menu's own items
     QAction* undo;
     QAction* redo;
+    QAction* whereUsed;    // Edit > Where Used, once a project exists
     QAction* checkProject; // Tools > Check Project, once a project exists
     QAction* onlineHelp;
     QAction* about;

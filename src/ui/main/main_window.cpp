@@ -17,6 +17,7 @@
 #include "settings_openers.h"
 #include "status_report.h"
 #include "undo_history.h"
+#include "where_used.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,6 +73,9 @@ void MainWindow::build() {
     settings_ = new SettingsOpeners(project_, prompts_, *history_, this);
     connect(settings_, &SettingsOpeners::appSettingsEdited, this, &MainWindow::updateAppStats);
     buildShell();
+    new WhereUsed(
+        project_, prompts_, *pages_, menu_.whereUsed, [this] { return shownTab_; },
+        [this](int tab, int entry) { showPlace(tab, entry); }, this);
     // An opened project's objects can be edited at once.
     connect(files_, &FileCommands::opened, objects_, &ObjectCommands::enableEdit);
     // Room for the object buttons and a few more list entries than the pages need.
@@ -249,6 +253,7 @@ void MainWindow::apply(const WindowUpdate& u) {
     if (u.enableGenDataAs) {
         menu_.genDataAs->setEnabled(true);
         menu_.checkProject->setEnabled(true);
+        menu_.whereUsed->setEnabled(true);
     }
     if (u.showProjectPages && panels_->currentWidget() == noData_) {
         pages_->ensure();
@@ -294,7 +299,8 @@ void MainWindow::mirrorStep(const ChangeScope& scope) {
             updateAppStats();
     }
     // Show where the step was: the tab of its object, the object selected.
-    if (scope.records.size() == 1) {
+    // (An edit that renamed references holds those records too: its object comes first.)
+    if (scope.records.size() == 1 || (!scope.records.empty() && scope.lists.size() == 1)) {
         const auto [c, slot] = scope.records.front();
         selectTab(tabOf(c));
         const ObjectList& entries = project_.list(c);

@@ -1,6 +1,7 @@
 #include "object_commands.h"
 
 #include "model/object_lists.h"
+#include "model/object_rename.h"
 #include "object_page.h"
 #include "object_pages.h"
 #include "platform/entry_list.h"
@@ -116,8 +117,14 @@ void ObjectCommands::editObject() {
     const auto [t, c, l, row] = *sel;
     const int slot = project_.list(c)[row].slot;
     project_.EditIndex = static_cast<Int16>(slot);
-    // Everything one opening of the editor changes is one step.
-    ProjectChange change = recordChange(project_, ChangeScope::object(c, slot), [&](Project& p) {
+    // Everything one opening of the editor changes is one step, the references a rename
+    // updates included: the places naming the object now are the ones its new ID may take.
+    const std::string oldId = headerOf(project_, c, slot).ID;
+    const std::vector<Reference> refs = referencesTo(project_, c, slot);
+    ChangeScope scope = ChangeScope::object(c, slot);
+    for (const auto& holder : holdersOf(refs))
+        scope.records.push_back(holder);
+    ProjectChange change = recordChange(project_, scope, [&](Project& p) {
         std::unique_ptr<QDialog> editor = createEditor(c, p, prompts_, window_);
         if (!editor) {
             // Say so rather than leave the user guessing why nothing opened.
@@ -131,6 +138,7 @@ void ObjectCommands::editObject() {
         editor.reset();
         // The closing step: the entry shows the object's ID, keeps its place and slot.
         renameEntry(p, c, row, headerOf(p, c, slot).ID);
+        offerRename(p, prompts_, c, slot, oldId, refs);
     });
     history_.keep(QStringLiteral("Edit %1 '%2'")
                       .arg(QString::fromUtf8(sectionWord(c).data(), sectionWord(c).size()),
@@ -147,6 +155,8 @@ void ObjectCommands::removeObject() {
         return;
     const auto [t, c, l, row] = *sel;
     const int slot = project_.list(c)[row].slot;
+    if (!confirmRemoval(project_, prompts_, c, slot))
+        return;
     std::optional<int> next;
     history_.run(QStringLiteral("Remove Object '%1'").arg(toDisplay(project_.list(c)[row].text)),
                  ChangeScope::object(c, slot), [&](Project& p) { next = removeEntry(p, c, row); });
