@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -154,6 +155,31 @@ public:
         return image;
     }
 
+    // The question a command asks in a message box, drawn and answered No. Other modal windows
+    // on the way (an editor) are left to their own steps.
+    static QImage question(const std::function<void()>& command) {
+        QImage image;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            watch.stop();
+            settle();
+            image = box->grab().toImage();
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->reject();
+        });
+        watch.start();
+        command();
+        if (image.isNull())
+            throw std::runtime_error("no question was asked");
+        return image;
+    }
+
 private:
     QDir demos_;
     QtPrompts prompts_;
@@ -194,6 +220,14 @@ const Shot Shots[] = {
             animation = Studio::modal([&] { Studio::click(sprite, "cmdSpriteEditAnim"); });
         });
         return animation;
+    }},
+    {"rename-question.png", [](Studio& s) {
+        // The image renamed in its editor: closing it asks about the text that names it.
+        return Studio::question([&] {
+            s.editor(4, "Logo", [](QWidget& editor) {
+                editor.findChild<QLineEdit*>("txtImageID")->setText("TitleLogo");
+            });
+        });
     }},
     {"scene-editor.png", [](Studio& s) {
         return s.editor(10, "Garden", [](QWidget& editor) {
