@@ -2,6 +2,7 @@
 #include "platform/program_icon.h"
 #include "platform/program_settings.h"
 #include "platform/qt_prompts.h"
+#include "platform/window_places.h"
 #include "ui/main/main_window.h"
 #include "ui/main/session_end.h"
 #include "ui/main/start_arguments.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     prompts.setParentWindow(&window);
     // A kill, a shutdown or a logout keeps the unsaved work for the next start.
     new mirelle::SessionEnd(window);
+    mirelle::restorePlace(window); // where the user left it, on a screen that is there
     window.show();
 
     // Once the window is up: answer later starts, then open the project named on the command

@@ -1,12 +1,21 @@
 #pragma once
-// Where windows go on the desktop: beside another rather than over it.
+// Where windows go on the desktop: beside another rather than over it, and where the user
+// left them last time.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <optional>
 
+class QWidget;
+
 namespace mirelle {
+
+// The window's size and place as the user left it (by its object name, in the program's
+// settings). Restoring brings it back within a screen that is there now, never larger than
+// that screen, never smaller than the window needs; a window never kept opens as laid out.
+void keepPlace(const QWidget& window);
+void restorePlace(QWidget& window);
 
 // The top-left corner for a window of `size` beside `other` within `room` (the screen's
 // available area): to its right where there is room, else to its left, top edges level where

@@ -4,13 +4,16 @@
 #include "editor_frame.h"
 #include "model/defaults.h"
 #include "platform/dialog_frame.h"
+#include "platform/window_places.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <algorithm>
 #include <tuple>
 
@@ -157,6 +160,8 @@ void EditorWindow::finish() {
     if (finished_)
         return;
     finished_ = true;
+    if (placedByUser_)
+        keepPlace(*this);
     for (const Loader& step : closingSteps_)
         step();
     closingStep();
@@ -179,6 +184,7 @@ void EditorWindow::setVisible(bool visible) {
         ensurePolished();
         setMinimumSize(sizeHint());
         nameControls(this);
+        restorePlace(*this);
     }
     QDialog::setVisible(visible);
     if (!visible)
@@ -187,6 +193,19 @@ void EditorWindow::setVisible(bool visible) {
     // (see keyPressEvent), so none is drawn as one; a focused button still is, and takes Enter.
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setDefault(false);
+}
+
+void EditorWindow::moveEvent(QMoveEvent* e) {
+    // Only a place the user (or the window manager) chose is kept for the next opening.
+    if (e->spontaneous() && isVisible())
+        placedByUser_ = true;
+    QDialog::moveEvent(e);
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* e) {
+    if (e->spontaneous() && isVisible())
+        placedByUser_ = true;
+    QDialog::resizeEvent(e);
 }
 
 void EditorWindow::keyPressEvent(QKeyEvent* e) {

@@ -73,6 +73,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -89,6 +91,7 @@ private:
     bool escapePressed_ = false;
     bool finished_ = false;
     bool sized_ = false;
+    bool placedByUser_ = false; // moved or resized by the user: its place is kept
 };
 
 } // namespace mirelle

@@ -5,6 +5,7 @@
 #include "check_window.h"
 #include "file_commands.h"
 #include "generate/gen_data.h"
+#include "help_key.h"
 #include "model/program_info.h"
 #include "object_commands.h"
 #include "object_page.h"
@@ -12,6 +13,7 @@
 #include "online_help.h"
 #include "platform/qt_desktop.h"
 #include "platform/text_conversion.h"
+#include "platform/window_places.h"
 #include "recovery_keeper.h"
 #include "recovery_offer.h"
 #include "settings_openers.h"
@@ -68,6 +70,7 @@ void MainWindow::build() {
     connect(files_, &FileCommands::updated, this, &MainWindow::apply);
     connect(files_, &FileCommands::generated, this, &MainWindow::applyGenerate);
     status_ = new StatusReport(project_, statusBar());
+    new HelpKey(desktop_, prompts_, this);
     connect(files_, &FileCommands::updated, status_, &StatusReport::reportUpdate);
     connect(files_, &FileCommands::generated, status_, &StatusReport::reportGenerate);
     settings_ = new SettingsOpeners(project_, prompts_, *history_, this);
@@ -384,6 +387,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A clean end: what was unsaved is saved or given up, so its recovery copy goes.
     keeper_->clean();
     keeper_->settle();
+    keepPlace(*this); // main() puts the window back there at the next start
     event->accept();
 }
 

@@ -37,6 +37,10 @@ QUrl helpAddress() {
                        QCoreApplication::applicationDirPath());
 }
 
+QUrl helpPageAddress(const QString& page) {
+    return helpAddress().resolved(QUrl(page + QStringLiteral(".htm")));
+}
+
 void openOnlineHelp(Desktop& desktop, Prompts& prompts, const QUrl& address) {
     if (address.isLocalFile() && !desktop.fileExists(address.toLocalFile())) {
         prompts.showMessage("The manual could not be found. It belongs at this address:\n" +

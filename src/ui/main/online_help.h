@@ -17,6 +17,9 @@ QUrl helpAddress(const QString& configured, const QString& programFolder);
 // The same for this build and this program.
 QUrl helpAddress();
 
+// A page of the manual ("button-editor"), beside the table of contents.
+QUrl helpPageAddress(const QString& page);
+
 // Opens the address without waiting for the browser. A local manual that is missing, or a
 // browser that cannot be started, is told in a message that gives the address.
 void openOnlineHelp(Desktop& desktop, Prompts& prompts, const QUrl& address);

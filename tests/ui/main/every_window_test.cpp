@@ -5,11 +5,14 @@
 #include "ui/editors/animation_editor.h"
 #include "ui/kit/control_names.h"
 #include "ui/main/about_window.h"
+#include "ui/main/help_key.h"
 #include "ui/main/main_window.h"
+#include "ui/main/online_help.h"
 #include "ui/settings/settings_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QTabBar>
@@ -231,6 +234,40 @@ TEST(EveryWindow, TabFollowsTheReadingOrderOfTheLaidOutWindow) {
         expectTabInReadingOrder(dialog.get());
         dialog->hide();
     }
+}
+
+// F1 in an editor or dialog opens its own page of the manual; the main window's F1 stays the
+// Help menu's table of contents.
+TEST(EveryWindow, F1OpensTheWindowsPageOfTheManual) {
+    Scene scene;
+    ScriptedDesktop desktop;
+    ScriptedPrompts prompts;
+    const HelpKey key(desktop, prompts, nullptr);
+    auto dialogs = scene.dialogs();
+    QDialog check; // the check window's page, without a main window under it
+    check.setObjectName("frmCheck");
+    for (QDialog* window : [&] {
+             std::vector<QDialog*> all;
+             for (auto& d : dialogs)
+                 all.push_back(d.get());
+             all.push_back(&check);
+             return all;
+         }()) {
+        const std::string name = window->objectName().toStdString();
+        const QString page = manualPageOf(window->objectName());
+        ASSERT_FALSE(page.isEmpty()) << name << " has no page of the manual";
+        EXPECT_TRUE(
+            QFileInfo::exists(QStringLiteral(MIRELLE_FIXTURES_DIR "/../../docs/") + page + ".md"))
+            << page.toStdString();
+        desktop.files.insert(helpPageAddress(page).toLocalFile()); // the manual is installed
+        const auto before = desktop.opened.size();
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_EQ(desktop.opened.size(), before + 1) << name;
+        EXPECT_TRUE(desktop.opened.back().toString().endsWith("docs/" + page + ".htm"))
+            << desktop.opened.back().toString().toStdString();
+    }
+    EXPECT_TRUE(manualPageOf("frmMain").isEmpty()); // Online Help's own F1
 }
 
 } // namespace
