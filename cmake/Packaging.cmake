@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # and its audio sink; without them the editor works and its previews name what is missing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "shared-mime-info, desktop-file-utils, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# mirelle-cli diffs and merges projects kept in git (its textconv and merge driver).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "git")
 # The long description below the summary; CPack indents it and marks the empty line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Mirelle is a desktop editor for games built on the Corvane 2D engine.
 In one window it creates and edits the game's buttons and hot spots,
@@ -27,6 +29,6 @@ application settings and the filters of the engine's error log.
 The project is saved as one .dvb text file, and Generate Data writes the
 eleven plain-text files the engine reads at run time. The command-line
 tool mirelle-cli generates the same files without a display, for build
-pipelines.")
+pipelines, and diffs and merges projects kept in git by object and field.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
