@@ -1,5 +1,6 @@
 #include "project_json.h"
 
+#include "bounded_json.h"
 #include "model/number_form.h"
 #include "model/object_lists.h"
 #include "model/record_fields.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <variant>
 
 namespace mirelle {
 
@@ -351,15 +353,8 @@ private:
 
 // ---- Import ----
 
-std::string escapedKey(std::string_view key) {
-    std::string s;
-    for (const char c : key)
-        s += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
-    return s;
-}
-
 std::string child(const std::string& path, std::string_view key) {
-    return path + "/" + escapedKey(key);
+    return path + "/" + jsonPointerPart(key);
 }
 
 std::string child(const std::string& path, std::size_t index) {
@@ -385,16 +380,10 @@ public:
         : p_(p) {}
 
     std::vector<std::string> run(std::string_view document) {
-        Json root;
-        try {
-            root = Json::parse(document);
-        } catch (const Json::parse_error& e) {
-            // "[json.exception.parse_error.101] parse error at line 2, column 3: ..."
-            std::string what = e.what();
-            if (const auto cut = what.find("] "); cut != std::string::npos)
-                what.erase(0, cut + 2);
-            return {"not JSON: " + what};
-        }
+        auto parsed = parseBoundedJson(document);
+        if (auto* refusal = std::get_if<std::string>(&parsed))
+            return {std::move(*refusal)};
+        const Json& root = std::get<Json>(parsed);
         if (!root.is_object())
             return {"/: expected an object holding a project"};
         if (!formatAndVersion(root))
