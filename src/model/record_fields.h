@@ -48,6 +48,7 @@ template <class Rec> struct Field {
     TextUse use = TextUse::Plain;
     Category refersTo = Category::Images; // for TextUse::Reference
     EngineEnd engineEnd = EngineEnd::None;
+    bool multiLine = false; // a text's content; every other text is one line, as its box is
 
     // Limits of a number field.
     constexpr std::int64_t lowest() const {
@@ -87,6 +88,11 @@ template <class Rec> struct FieldsOf {
     }
     static constexpr F file(std::string_view name, std::string Rec::*m, EngineEnd end) {
         return text(name, m, end, TextUse::File);
+    }
+    static constexpr F lines(std::string_view name, std::string Rec::*m, EngineEnd end) {
+        F f = text(name, m, end);
+        f.multiLine = true;
+        return f;
     }
 };
 
@@ -161,7 +167,7 @@ inline constexpr auto TextFields = [] {
     using F = FieldsOf<TextRec>;
     using R = TextRec;
     return std::array{
-        F::text("Content", &R::Content, EngineEnd::Star),
+        F::lines("Content", &R::Content, EngineEnd::Star),
         F::id(),
         F::reference("FontID", &R::FontID, Category::Fonts),
         F::number("X", &R::X),

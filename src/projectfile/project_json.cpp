@@ -1,8 +1,10 @@
 #include "project_json.h"
 
 #include "bounded_json.h"
+#include "fileio/read_file.h"
 #include "model/number_form.h"
 #include "model/object_lists.h"
+#include "model/one_line_text.h"
 #include "model/record_fields.h"
 #include "model/text_codec.h"
 
@@ -376,8 +378,9 @@ constexpr std::size_t MaxProblems = 50;
 
 class JsonImporter {
 public:
-    explicit JsonImporter(Project& p)
-        : p_(p) {}
+    JsonImporter(Project& p, TextLines lines)
+        : p_(p)
+        , lines_(lines) {}
 
     std::vector<std::string> run(std::string_view document) {
         auto parsed = parseBoundedJson(document);
@@ -408,9 +411,10 @@ public:
     }
 
 private:
+    // A member's name comes from the document and may hold anything: the line is escaped.
     void problem(const std::string& path, const std::string& what) {
         if (problems_.size() < MaxProblems)
-            problems_.push_back(path + ": " + what);
+            problems_.push_back(escapedForMessage(path + ": " + what));
         else if (problems_.size() == MaxProblems)
             problems_.push_back("(further problems are not listed)");
     }
@@ -510,8 +514,9 @@ private:
         return ", found " + shown;
     }
 
-    // A text the project file can hold: 8-bit characters, no double quote.
-    void text(const Json& v, const Where& at, std::string& into) {
+    // A text the project file can hold: 8-bit characters, no double quote, no more than the
+    // longest text; one of one line holds no line break, as its box in the editor cannot.
+    void text(const Json& v, const Where& at, std::string& into, bool oneLine = true) {
         if (!v.is_string()) {
             problem(at.path(), "expected a text" + found(v));
             return;
@@ -522,6 +527,11 @@ private:
                                "project file holds");
         else if (bytes->find('"') != std::string::npos)
             problem(at.path(), "holds a double quote, which the project file cannot hold");
+        else if (oneLine && lines_ == TextLines::AsInTheEditor && holdsLineBreak(*bytes))
+            problem(at.path(), "holds a line break, which a text of one line cannot hold");
+        else if (bytes->size() > MaxTextBytes)
+            problem(at.path(), "is longer than " + sizeInWords(MaxTextBytes) +
+                                   ", the longest text a project file holds");
         else
             into = std::move(*bytes);
     }
@@ -541,7 +551,7 @@ private:
             const Where at{path, f.name};
             switch (f.kind) {
             case FieldKind::Text:
-                text(*v, at, r.*f.text);
+                text(*v, at, r.*f.text, !f.multiLine);
                 break;
             case FieldKind::Int16:
                 number(*v, at, r.*f.int16);
@@ -705,6 +715,7 @@ private:
     }
 
     Project& p_;
+    TextLines lines_;
     std::vector<std::string> problems_;
 };
 
@@ -728,8 +739,9 @@ SerializeResult projectToJson(const Project& p) {
     return result;
 }
 
-std::vector<std::string> projectFromJson(std::string_view document, Project& into) {
-    return JsonImporter(into).run(document);
+std::vector<std::string> projectFromJson(std::string_view document, Project& into,
+                                         TextLines lines) {
+    return JsonImporter(into, lines).run(document);
 }
 
 } // namespace mirelle

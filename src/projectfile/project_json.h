@@ -26,6 +26,12 @@ SerializeResult projectToJson(const Project& p);
 // every one in use. Returns what is wrong, each message led by the JSON path of the value
 // ("/Buttons/3/X: expected a number from -32768 to 32767"); when anything is, the project is to
 // be thrown away.
-std::vector<std::string> projectFromJson(std::string_view document, Project& into);
+//
+// A document given to be imported is held to what the editor makes: a text of one line (any
+// but a text's content) holds no line break. One made from project files, as a merge makes it,
+// may keep what the files held.
+enum class TextLines { AsInTheEditor, AsInTheFiles };
+std::vector<std::string> projectFromJson(std::string_view document, Project& into,
+                                         TextLines lines = TextLines::AsInTheEditor);
 
 } // namespace mirelle

@@ -35,7 +35,8 @@ DocumentResult projectDocument(const Project& p) {
 
 std::vector<std::string> documentProject(const Document& d, Project& into) {
     // Texts that are no UTF-8 (typed on a command line) become U+FFFD, which import refuses.
-    return projectFromJson(d.dump(-1, ' ', false, Document::error_handler_t::replace), into);
+    return projectFromJson(d.dump(-1, ' ', false, Document::error_handler_t::replace), into,
+                           TextLines::AsInTheFiles);
 }
 
 bool isBookkeeping(std::string_view member) {

@@ -2,11 +2,13 @@
 // project file the tests hold and for random projects; a damaged document is refused with the
 // JSON path of every fault.
 #include "dvb_fixtures.h"
+#include "model/record_fields.h"
 #include "projectfile/project_json.h"
 #include "support/random_project.h"
 #include "support/read_write.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,6 +31,41 @@ Project importOk(const std::string& json) {
     Project p;
     const std::vector<std::string> problems = projectFromJson(json, p);
     EXPECT_TRUE(problems.empty()) << problems.front();
+    return p;
+}
+
+// Line breaks only where the editor keeps them, in a text's content: every other text is typed
+// into a box of one line, and import refuses a line break there. The tests' projects hold them
+// anywhere, so they are made blanks for the trip.
+template <class Rec> void oneLine(Rec& r) {
+    for (const Field<Rec>& f : RecordFields<Rec>)
+        if (f.kind == FieldKind::Text && !f.multiLine)
+            std::replace_if((r.*f.text).begin(), (r.*f.text).end(),
+                            [](char c) { return c == '\r' || c == '\n'; }, ' ');
+}
+
+Project withOneLineTexts(Project p) {
+    for (std::string* s : {&p.ProjectName, &p.ProjectPath, &p.OutputFolder}) {
+        std::replace(s->begin(), s->end(), '\r', ' ');
+        std::replace(s->begin(), s->end(), '\n', ' ');
+    }
+    oneLine(p.AppSettings);
+    for (const Category c : AllCategories)
+        visitTable(p, c, [&](auto& table) {
+            for (const ListEntry& e : p.list(c))
+                if (e.slot >= 0 && e.slot < static_cast<int>(table.size()))
+                    oneLine(table[static_cast<std::size_t>(e.slot)]);
+        });
+    for (const ListEntry& e : p.list(Category::Sprites))
+        for (AnimationRec& a : p.Sprites[static_cast<std::size_t>(e.slot)].Animations)
+            if (a.InUse)
+                oneLine(a);
+    for (const ListEntry& e : p.list(Category::Scenes))
+        for (LayerRec& l : p.Scenes[static_cast<std::size_t>(e.slot)].Layers)
+            if (l.InUse)
+                oneLine(l);
+    for (CustomFilterRec& f : p.LogSettings.CustomFilter)
+        oneLine(f);
     return p;
 }
 
@@ -55,7 +92,7 @@ TEST(ProjectJson, EveryProjectFileOfTheTestsSurvivesTheTrip) {
             SCOPED_TRACE(entry.path().string());
             if (serializeProject(p).error)
                 continue; // a quote read from an unquoted field: no project file holds it
-            expectRoundTrip(p);
+            expectRoundTrip(withOneLineTexts(p));
             ++files;
         }
     }
@@ -65,7 +102,7 @@ TEST(ProjectJson, EveryProjectFileOfTheTestsSurvivesTheTrip) {
 TEST(ProjectJson, RandomProjectsSurviveTheTrip) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        expectRoundTrip(testsupport::RandomProject(seed).make());
+        expectRoundTrip(withOneLineTexts(testsupport::RandomProject(seed).make()));
     }
 }
 
@@ -128,6 +165,25 @@ TEST(ProjectJson, ADamagedDocumentIsRefusedWithThePathOfEachFault) {
         {"a slot taken twice",
          [](auto& d) { d["Buttons"][1]["Slot"] = 0; },
          {"/Buttons/1/Slot: slot 0 is already taken by /Buttons/0"}},
+        {"a line break in an ID",
+         [](auto& d) { d["Sprites"][0]["Animations"][0]["ID"] = "walk\r\nleft"; },
+         {"/Sprites/0/Animations/0/ID: holds a line break, which a text of one line cannot hold"}},
+        {"line breaks in every kind of one-line text",
+         [](auto& d) {
+             d["ProjectName"] = "a\nb";
+             d["AppSettings"]["WindowPropsCaption"] = "a\rb";
+             d["Images"][0]["Path"] = "gfx/\na.png";
+             d["Scenes"][0]["Layers"][0]["ObjectID"] = "x\n";
+             d["LogSettings"]["CustomFilter"][0]["Name"] = "\nfilter";
+             d["Texts"][0]["Content"] = "two\r\nlines"; // a text's content may
+         },
+         {"/ProjectName: holds a line break, which a text of one line cannot hold",
+          "/AppSettings/WindowPropsCaption: holds a line break, which a text of one line cannot "
+          "hold",
+          "/Images/0/Path: holds a line break, which a text of one line cannot hold",
+          "/Scenes/0/Layers/0/ObjectID: holds a line break, which a text of one line cannot hold",
+          "/LogSettings/CustomFilter/0/Name: holds a line break, which a text of one line cannot "
+          "hold"}},
         {"a double quote in a text",
          [](auto& d) { d["Texts"][0]["Content"] = "Say \"hi\""; },
          {"/Texts/0/Content: holds a double quote, which the project file cannot hold"}},
