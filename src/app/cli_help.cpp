@@ -114,9 +114,12 @@ constexpr std::string_view CheckText =
     "names none), images whose Bound does not fit their use, IDs used twice in a category or a\n"
     "sprite, stored paths that name no file below the root folder, log filter counts that\n"
     "disagree with the ticked filters, and IDs and paths holding a blank or texts holding a\n"
-    "\"*\" where the engine's files end them so. Paths are looked for only when the root folder\n"
-    "is a folder on this machine; otherwise a note on stderr says so. Nothing is changed and\n"
-    "nothing is printed for a clean project.\n"
+    "\"*\" where the engine's files end them so. It also finds what only a hand-edited file\n"
+    "holds: a line break in a text of one line, an empty ID or layer object, a path that is\n"
+    "absolute or climbs out of the root folder with \"..\", and a bound image on a scene\n"
+    "layer. Paths are looked for only when the root folder is a folder on this machine;\n"
+    "otherwise a note on stderr says so. Control characters in names and texts are shown as\n"
+    "\\xHH. Nothing is changed and nothing is printed for a clean project.\n"
     "\n";
 
 constexpr std::string_view CheckExit =

@@ -2,6 +2,7 @@
 
 #include "fileio/stored_path.h"
 #include "model/number_form.h"
+#include "model/one_line_text.h"
 #include "model/record_fields.h"
 #include "model/reference_index.h"
 #include "model/scene_layers.h"
@@ -118,7 +119,7 @@ private:
                 continue;
             Place anim = at;
             anim.fieldPrefix = "Animations(" + plainForm(k) + ").";
-            checkEnding(AnimationFields.front(), a.ID, anim);
+            checkText(AnimationFields.front(), a.ID, anim);
             if (const int first = firstSlot.at(a.ID); first != k)
                 add(anim, "ID", "Animations(" + plainForm(first) + ") has the same ID");
             for (const Reference& ref : refs)
@@ -135,10 +136,15 @@ private:
                 checkReference(ref, at);
         for (int k = 0; k < SubSlots; ++k) {
             const LayerRec& l = s.Layers[static_cast<std::size_t>(k)];
-            if (!l.InUse || namesNothing(l.ObjectID))
+            if (!l.InUse)
                 continue;
             Place layer = at;
             layer.fieldPrefix = "Layers(" + plainForm(k) + ").";
+            checkText(LayerFields.front(), l.ObjectID, layer);
+            if (l.ObjectID.empty())
+                add(layer, "ObjectID", "is empty; a layer names the object it shows");
+            if (namesNothing(l.ObjectID))
+                continue;
             if (!layerCategory(l.ObjectType))
                 add(layer, "ObjectType",
                     plainForm(l.ObjectType) +
@@ -162,7 +168,7 @@ private:
             if (f.kind != FieldKind::Text)
                 continue;
             const std::string& v = r.*f.text;
-            checkEnding(f, v, at);
+            checkText(f, v, at);
             switch (f.use) {
             case TextUse::Id:
                 if (at.fieldPrefix.empty()) // an animation's is checked within its sprite
@@ -179,6 +185,17 @@ private:
                 break;
             }
         }
+    }
+
+    // What a text may not hold: a line break where it has one line, and nothing at all where
+    // it is an object's ID; then what the engine's files end it with.
+    template <class Rec>
+    void checkText(const Field<Rec>& f, const std::string& v, const Place& at) {
+        if (!f.multiLine && holdsLineBreak(v))
+            add(at, f.name, "holds a line break, which splits its line in the engine's files");
+        if (f.use == TextUse::Id && v.empty())
+            add(at, f.name, "is empty; every object needs an ID");
+        checkEnding(f, v, at);
     }
 
     // The engine reads an ID or a path up to the next blank, and a text ended by "*" up to the
@@ -207,18 +224,38 @@ private:
                                    : noObject(ref.names, ref.id));
             return;
         }
-        if (ref.use != TextUse::BoundImage)
+        const bool layerImage = ref.use == TextUse::LayerObject && ref.names == Category::Images;
+        if (ref.use != TextUse::BoundImage && !layerImage)
             return;
         const Int16 bound = p_.Images[static_cast<std::size_t>(target->slot)].Bound;
+        if (layerImage) { // the scene editor offers only images whose Bound is 0
+            if (bound != 0)
+                add(at, ref.field,
+                    "the image " + inQuotes(ref.id) + " is bound (Bound is " + plainForm(bound) +
+                        "); a layer shows only images whose Bound is 0");
+            return;
+        }
         if (bound != 1)
             add(at, ref.field,
                 "the image " + inQuotes(ref.id) + " is not bound (Bound is " + plainForm(bound) +
                     "); only bound images serve here");
     }
 
+    // The engine finds files below the root folder: a path that leads away from it by its
+    // words is reported wherever the check runs.
     void checkFile(std::string_view field, const std::string& path, const Place& at) {
         if (namesNothing(path))
             return;
+        switch (placeOfStoredPath(path)) {
+        case PathPlace::Absolute:
+            add(at, field, inQuotes(path) + " is an absolute path, not one below the root folder");
+            return;
+        case PathPlace::ClimbsOut:
+            add(at, field, inQuotes(path) + " climbs out of the root folder with \"..\"");
+            return;
+        case PathPlace::BelowRoot:
+            break;
+        }
         if (!rootFound_) {
             pathsSkipped_ = true;
             return;

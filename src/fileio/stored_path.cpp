@@ -121,6 +121,16 @@ bool isDriveOrNetworkPath(std::string_view s) {
     return s.size() >= 2 && sep(s[0]) && sep(s[1]);
 }
 
+PathPlace placeOfStoredPath(std::string_view stored) {
+    if (isAbsolute(stored) || isDriveOrNetworkPath(stored))
+        return PathPlace::Absolute;
+    int depth = 0;
+    for (const std::string_view part : partsOf(stored))
+        if ((depth += part == ".." ? -1 : 1) < 0)
+            return PathPlace::ClimbsOut;
+    return PathPlace::BelowRoot;
+}
+
 ResolvedPath resolveRootFolder(std::string_view stored) {
     if (namesNoFile(stored))
         return {};
@@ -164,10 +174,10 @@ std::string unresolvedReason(const ResolvedPath& r) {
     case PathStatus::Found:
         return {};
     case PathStatus::Missing:
-        return "names no file: \"" + r.missingPart + "\" is not there";
+        return "names no file: " + quotedOnOneLine(r.missingPart) + " is not there";
     case PathStatus::Ambiguous:
-        return "names no single file: several names differ from \"" + r.missingPart +
-               "\" only in case";
+        return "names no single file: several names differ from " + quotedOnOneLine(r.missingPart) +
+               " only in case";
     case PathStatus::NotAFile:
         return "names a folder, not a file";
     case PathStatus::Unresolvable:

@@ -33,6 +33,11 @@ bool isDriveOrNetworkPath(std::string_view stored);
 // folder). Found only when it is a folder on this machine; NotAFile when it names a file.
 ResolvedPath resolveRootFolder(std::string_view stored);
 
+// Where a stored path leads from the root folder, by its words alone: below it, or away from it
+// as an absolute path (a drive or network path among them) or one whose ".." climb above it.
+enum class PathPlace { BelowRoot, Absolute, ClimbsOut };
+PathPlace placeOfStoredPath(std::string_view stored);
+
 // A stored path: a relative one below root (the resolved root folder), an absolute one as it
 // stands.
 ResolvedPath resolveStoredPath(std::string_view stored, const std::filesystem::path& root);

@@ -125,5 +125,50 @@ TEST(ProjectCheck, UnopenedObjectsAreNeitherCheckedNorFound) {
               "LogSettings CustomFilterCount: is 2, but 1 custom filter is in use\n");
 }
 
+// What a hand-edited file can hold and the editor cannot make: a line break in a text of one
+// line, an empty ID, a path that leads away from the root folder by its words alone (found
+// without looking for the file), a bound image on a scene layer. Names holding control
+// characters are shown escaped.
+TEST(ProjectCheck, WhatOnlyAHandEditedFileHolds) {
+    Project p = testsupport::freshProject();
+    p.AppSettings.RootFolder = "/no/such/folder";
+    p.AppSettings.WindowPropsCaption = "Demo\r\nTwo";
+    const auto image = [&](int slot, const std::string& id, const std::string& path, Int16 bound) {
+        ImageRec& r = testsupport::place(p, Category::Images, p.Images, slot, id);
+        r.Path = path;
+        r.Bound = bound;
+    };
+    image(0, "logo", "/abs/logo.png", 1);
+    image(1, "bg", "..\\..\\bg.png", 0);
+    image(2, "tile", "gfx/../tile.png", 0); // stays below the root
+    image(3, "far", "gfx/../../far.png", 0);
+    image(4, "drive", "C:\\Games\\x.png", 0);
+    testsupport::place(p, Category::Fonts, p.Fonts, 0, "").Path = "null";
+    testsupport::place(p, Category::Cursors, p.Cursors, 0, "arr\now\x1b[31m").Image = "null";
+    TextRec& t = testsupport::place(p, Category::Texts, p.Texts, 0, "hello");
+    t.Content = "two\r\nlines"; // a text's content has lines
+    t.FontID = t.Select = "null";
+    SceneRec& s = testsupport::place(p, Category::Scenes, p.Scenes, 0, "intro");
+    s.Layers[0] = {true, 3, "logo"};
+    s.Layers[1] = {true, 3, ""};
+    s.Layers[2] = {true, 3, "bg"};
+    EXPECT_EQ(lines(checkProject(p)),
+              "AppSettings WindowPropsCaption: holds a line break, which splits its line in the "
+              "engine's files\n"
+              "Cursors \"arr\\x0Aow\\x1B[31m\" ID: holds a line break, which splits its line in "
+              "the engine's files\n"
+              "Images \"logo\" Path: \"/abs/logo.png\" is an absolute path, not one below the root "
+              "folder\n"
+              "Images \"bg\" Path: \"..\\..\\bg.png\" climbs out of the root folder with \"..\"\n"
+              "Images \"far\" Path: \"gfx/../../far.png\" climbs out of the root folder with "
+              "\"..\"\n"
+              "Images \"drive\" Path: \"C:\\Games\\x.png\" is an absolute path, not one below the "
+              "root folder\n"
+              "Fonts \"\" ID: is empty; every object needs an ID\n"
+              "Scenes \"intro\" Layers(0).ObjectID: the image \"logo\" is bound (Bound is 1); a "
+              "layer shows only images whose Bound is 0\n"
+              "Scenes \"intro\" Layers(1).ObjectID: is empty; a layer names the object it shows\n");
+}
+
 } // namespace
 } // namespace mirelle
