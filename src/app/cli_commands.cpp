@@ -136,7 +136,9 @@ int writeOne(const std::string& path, std::chrono::seconds wait, Write write) {
 } // namespace
 
 int fail(int code, const std::string& message) {
-    std::fprintf(stderr, "mirelle-cli: %s\n", message.c_str());
+    // Whatever a name in it holds, the message stays one line that cannot drive the terminal.
+    const std::string line = "mirelle-cli: " + escapedForMessage(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     return code;
 }
 

@@ -14,7 +14,7 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1; // also: check found something
 inline constexpr int ExitUsage = 2;  // also: check could not read the project
 
-// Prints "mirelle-cli: " and the message on stderr; returns code.
+// Prints "mirelle-cli: " and the message on stderr, escaped to stay one line; returns code.
 int fail(int code, const std::string& message);
 
 // The project read from path ("-" for standard input), or null once the failure is reported

@@ -1,6 +1,8 @@
 #pragma once
 // A failed file operation as the user is told it: which file or folder, and why.
 
+#include "model/text_codec.h"
+
 #include <cstring>
 #include <string>
 
@@ -9,7 +11,8 @@ namespace mirelle {
 struct FileError {
     std::string path;
     std::string reason;
-    std::string message() const { return path + ": " + reason; }
+    // The path escaped for a message line (a name may hold a line break or an escape).
+    std::string message() const { return escapedForMessage(path) + ": " + reason; }
 };
 
 // The system's own words for an errno value.

@@ -1,5 +1,6 @@
 #include "text_codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mirelle {
@@ -97,11 +98,73 @@ std::optional<std::string> utf8ToBytes(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+bool isControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
+// The length of the valid UTF-8 sequence at the start of s that encodes cp; 0 when there is
+// none (a stray byte, a cut, an overlong form, a surrogate or beyond U+10FFFF).
+std::size_t utf8Sequence(std::string_view s, char32_t& cp) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t n = lead < 0x80             ? 1
+                    : (lead & 0xE0) == 0xC0 ? 2
+                    : (lead & 0xF0) == 0xE0 ? 3
+                    : (lead & 0xF8) == 0xF0 ? 4
+                                            : 0;
+    if (n == 0 || n > s.size())
+        return 0;
+    cp = n == 1 ? lead : lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto cont = static_cast<unsigned char>(s[k]);
+        if ((cont & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < Least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+void appendEscaped(std::string& out, std::string_view bytes) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out += "\\x";
+        out += Hex[b >> 4];
+        out += Hex[b & 15];
+    }
+}
+
+} // namespace
+
+std::string escapedForMessage(std::string_view text, TextBytes bytes) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        std::size_t n = 1;
+        bool escape = false;
+        if (bytes == TextBytes::Stored) {
+            escape = isControl(codepointOfByte(static_cast<unsigned char>(text[i])));
+        } else {
+            n = utf8Sequence(text.substr(i), cp);
+            escape = n == 0 || isControl(cp);
+            n = std::max<std::size_t>(n, 1);
+        }
+        if (escape)
+            appendEscaped(out, text.substr(i, n));
+        else
+            out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 std::string quotedOnOneLine(std::string_view bytes) {
-    std::string s = "\"";
-    for (const char c : bytes)
-        s += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    return s + "\"";
+    return "\"" + escapedForMessage(bytes, TextBytes::Stored) + "\"";
 }
 
 } // namespace mirelle

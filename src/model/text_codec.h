@@ -23,7 +23,19 @@ void appendByteAsUtf8(std::string& out, unsigned char byte);
 // Typed UTF-8 as stored bytes; nullopt when a character cannot be held or the UTF-8 is invalid.
 std::optional<std::string> utf8ToBytes(std::string_view utf8);
 
-// A stored text between double quotes for a line of a report: control bytes show as "?".
+// How the bytes of a text for a message are to be read.
+enum class TextBytes {
+    Utf8,   // file names and paths as the system gives them, the tool's arguments, JSON
+    Stored, // the 8-bit texts of a project
+};
+
+// A name, path or value made safe for a line of a message, a terminal or a message box: every
+// control character (a line break, an escape, any of C0, DEL and C1) stands as \xHH for each
+// of its bytes, and so does a byte that is not valid UTF-8 where UTF-8 is read. Everything else,
+// a backslash too, stays as it is, so a text already escaped comes out the same.
+std::string escapedForMessage(std::string_view text, TextBytes bytes = TextBytes::Utf8);
+
+// A stored text between double quotes for a line of a report, escaped as above.
 std::string quotedOnOneLine(std::string_view bytes);
 
 } // namespace mirelle

@@ -1,5 +1,7 @@
 #include "bounded_json.h"
 
+#include "model/text_codec.h"
+
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -69,7 +71,7 @@ public:
         if (const auto cut = what.find("] "); cut != std::string::npos)
             what.erase(0, cut + 2);
         if (!error)
-            error = "not JSON: " + shortened(what, 200);
+            error = escapedForMessage("not JSON: " + shortened(what, 200));
         return false;
     }
 
@@ -93,7 +95,7 @@ private:
 
     bool refuse(const std::string& why) {
         if (!error)
-            error = path() + ": " + why;
+            error = escapedForMessage(path() + ": " + why);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "project_commands.h"
 
 #include "model/object_lists.h"
+#include "model/text_codec.h"
 #include "project_reader.h"
 #include "project_writer.h"
 
@@ -11,9 +12,10 @@ namespace mirelle {
 
 namespace {
 
+// The name of the file, escaped for a message.
 std::string fileNameOf(const std::string& path) {
     const auto cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
+    return escapedForMessage(cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
 void reportLoadError(Prompts& prompts, const std::string& text) {
@@ -76,7 +78,7 @@ SaveOutcome saveProject(Project& p, Prompts& prompts, WindowUpdate& update) {
 
     if (error) {
         update.saveFailed = true;
-        prompts.showMessage("Could not save the project to " + error->path + ": " + error->reason +
+        prompts.showMessage("Could not save the project to " + error->message() +
                                 "\nThe file on disk was not changed.",
                             "Save Error", MessageIcon::Critical);
         return SaveOutcome::Failed;

@@ -1,6 +1,7 @@
 #include "file_commands.h"
 
 #include "generate/gen_data.h"
+#include "model/text_codec.h"
 #include "platform/freed_memory.h"
 #include "recent_menu.h"
 #include "undo_history.h"
@@ -69,7 +70,7 @@ void FileCommands::openProjectFile(const std::string& path) {
 void FileCommands::openRecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         const std::string bytes = QFile::encodeName(path).toStdString();
-        prompts_.showMessage("The project file " + bytes +
+        prompts_.showMessage("The project file " + escapedForMessage(bytes) +
                                  " is no longer there. It has been taken off the list of recent "
                                  "projects.",
                              "Recent Projects", MessageIcon::Exclamation);

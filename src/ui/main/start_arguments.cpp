@@ -1,6 +1,7 @@
 #include "start_arguments.h"
 
 #include "main_window.h"
+#include "model/text_codec.h"
 #include "platform/text_conversion.h"
 
 #include <QFile>
@@ -13,6 +14,11 @@ namespace {
 const QString Usage =
     QStringLiteral("\n\nStart Mirelle without arguments, or with the path of one project file "
                    "(.dvb) to open it.");
+
+// An argument as a message shows it: a line break or an escape in it is escaped.
+QString shown(const QString& arg) {
+    return QString::fromStdString(escapedForMessage(arg.toStdString()));
+}
 
 } // namespace
 
@@ -29,16 +35,16 @@ StartRequest parseStartArguments(const QStringList& args) {
     }
     const QString& arg = args.front();
     if (arg.startsWith(QLatin1Char('-'))) {
-        request.problem = QStringLiteral("Unknown option \"%1\".").arg(arg) + Usage;
+        request.problem = QStringLiteral("Unknown option \"%1\".").arg(shown(arg)) + Usage;
         return request;
     }
     const QFileInfo info(arg);
     if (!info.exists()) {
-        request.problem = QStringLiteral("The project file \"%1\" does not exist.").arg(arg);
+        request.problem = QStringLiteral("The project file \"%1\" does not exist.").arg(shown(arg));
         return request;
     }
     if (!info.isFile()) {
-        request.problem = QStringLiteral("\"%1\" is not a project file.").arg(arg) + Usage;
+        request.problem = QStringLiteral("\"%1\" is not a project file.").arg(shown(arg)) + Usage;
         return request;
     }
     request.openPath = QFile::encodeName(info.absoluteFilePath()).toStdString();
