@@ -208,18 +208,27 @@ SetResult setFields(const Document& d, const std::vector<std::string>& edits) {
     if (!r.problems.empty())
         return r;
 
-    auto project = std::make_unique<Project>();
-    for (std::string problem : documentProject(edited, *project)) {
-        // Told by the path as given rather than by the object's place in the list.
+    // Told by the path as given rather than by the object's place in the list; nullopt for a
+    // problem of no edit.
+    const auto ofAnEdit = [&](const std::string& problem) -> std::optional<std::string> {
         for (const Edit& e : made) {
             const std::string ptr = e.pointer.to_string();
-            if (problem.starts_with(ptr + ":") || problem.starts_with(ptr + "/")) {
-                problem = e.path + problem.substr(ptr.size());
-                break;
-            }
+            if (problem.starts_with(ptr + ":") || problem.starts_with(ptr + "/"))
+                return e.path + problem.substr(ptr.size());
         }
-        r.problems.push_back(std::move(problem));
-    }
+        return std::nullopt;
+    };
+    // A value typed in is held to what the editor takes (a one-line text holds no line break);
+    // the rest of the project to what its file may hold.
+    auto project = std::make_unique<Project>();
+    for (const std::string& problem : documentProject(edited, *project, TextLines::AsInTheEditor))
+        if (auto mine = ofAnEdit(problem))
+            r.problems.push_back(std::move(*mine));
+    if (!r.problems.empty())
+        return r;
+    project = std::make_unique<Project>();
+    for (const std::string& problem : documentProject(edited, *project))
+        r.problems.push_back(ofAnEdit(problem).value_or(problem));
     if (!r.problems.empty())
         return r;
     SerializeResult bytes = serializeProject(*project);

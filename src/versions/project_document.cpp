@@ -33,10 +33,9 @@ DocumentResult projectDocument(const Project& p) {
     return result;
 }
 
-std::vector<std::string> documentProject(const Document& d, Project& into) {
+std::vector<std::string> documentProject(const Document& d, Project& into, TextLines lines) {
     // Texts that are no UTF-8 (typed on a command line) become U+FFFD, which import refuses.
-    return projectFromJson(d.dump(-1, ' ', false, Document::error_handler_t::replace), into,
-                           TextLines::AsInTheFiles);
+    return projectFromJson(d.dump(-1, ' ', false, Document::error_handler_t::replace), into, lines);
 }
 
 bool isBookkeeping(std::string_view member) {

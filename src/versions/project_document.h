@@ -8,6 +8,7 @@
 // the values of a record's fields.
 
 #include "model/project_model.h"
+#include "projectfile/project_json.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,8 +30,10 @@ struct DocumentResult {
 DocumentResult projectDocument(const Project& p);
 
 // The project a document describes, or what import finds wrong with it (each problem led by
-// the JSON path of its value).
-std::vector<std::string> documentProject(const Document& d, Project& into);
+// the JSON path of its value). Texts are held to what project files hold unless told to hold
+// them to what the editor makes, as a value typed in is.
+std::vector<std::string> documentProject(const Document& d, Project& into,
+                                         TextLines lines = TextLines::AsInTheFiles);
 
 // Members that are no field of their own: the layout's name and version, and an object's slot,
 // which a project file gives by its place in the list.

@@ -94,6 +94,7 @@ const Refusal Refusals[] = {
     {"OutsideTheCodePage",
      {"/Texts/Title/Content=\u2713"},
      "/Texts/Title/Content: holds a character outside the 8-bit set"},
+    {"LineBreakInAnId", {"/Images/Logo/ID=Lo\ngo"}, "/Images/Logo/ID: holds a line break"},
     {"NotUtf8",
      {"/Texts/Title/Content=\xff"},
      "/Texts/Title/Content: holds a character outside the 8-bit set"},
@@ -144,6 +145,15 @@ TEST(FieldPath, SetNotesWhatAnEditCostsOtherFields) {
     EXPECT_EQ(r.notes.back(),
               "/Buttons/_Play/Type is not kept by the project file; it reads back as 1");
     EXPECT_TRUE(setFields(demoDocument(), {"/Images/Logo/Red=1"}).notes.empty());
+}
+
+TEST(FieldPath, ALineBreakTheFileAlreadyHoldsDoesNotStopAnEditElsewhere) {
+    const Document d = demoDocument([](Project& p) { image(p, "Back").Path = "gfx/\r\nback.png"; });
+    const SetResult r = setFields(d, {"/Images/Logo/Red=1", "/Texts/Title/Content=Two\r\nlines"});
+    ASSERT_TRUE(r.problems.empty()) << r.problems.front();
+    const Document after = documentOf(readOk(r.bytes));
+    EXPECT_EQ(got(after, "/Images/Back/Path"), "gfx/\r\nback.png");
+    EXPECT_EQ(got(after, "/Texts/Title/Content"), "Two\r\nlines");
 }
 
 TEST(FieldPath, SplashFieldsAreKeptOnceSplashIsOn) {
