@@ -222,11 +222,11 @@ constexpr std::string_view SetText =
     "Frames=[0,1,2], /Scenes/Intro/Layers/0/ObjectID=Hero, /LogSettings/TypeFilter/2=1. An\n"
     "object is named by its ID, or by #SLOT (/Images/#3/Path=...) when its ID is used twice.\n"
     "Each VALUE is checked as import checks it (type, range, texts the project file cannot\n"
-    "hold), and a field the project file does not keep for that object (a hot spot's\n"
-    "template, the splash screen while Splash is 0) is refused. All edits are written or\n"
-    "none; the old file stays as it was on any failure. Nothing is printed on success but a\n"
-    "note on stderr for each other field an edit made the file drop (a button's ID that\n"
-    "makes it a hot spot, Splash set to 0).\n"
+    "hold, a line break in a text of one line), and a field the project file does not keep\n"
+    "for that object (a hot spot's template, the splash screen while Splash is 0) is\n"
+    "refused. All edits are written or none; the old file stays as it was on any failure.\n"
+    "Nothing is printed on success but a note on stderr for each other field an edit made\n"
+    "the file drop (a button's ID that makes it a hot spot, Splash set to 0).\n"
     "\n";
 
 constexpr std::string_view SetExit =
