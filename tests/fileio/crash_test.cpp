@@ -17,7 +17,7 @@ using testsupport::readBytes;
 using testsupport::TempFolder;
 using testsupport::writeBytes;
 
-const std::string OldBytes = "old content\r\n";
+const std::string OldContent = "old content\r\n";
 
 // Three of the writer's pieces.
 std::string largeBytes() {
@@ -59,7 +59,7 @@ TEST(Crash, AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp) {
             SCOPED_TRACE(std::string(p.name) + (named ? " named" : " unnamed"));
             TempFolder dir;
             const std::string target = dir.file("game.dvb");
-            writeBytes(target, OldBytes);
+            writeBytes(target, OldContent);
 
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
@@ -72,7 +72,7 @@ TEST(Crash, AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp) {
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
             const std::string after = readBytes(target);
-            EXPECT_TRUE(after == OldBytes || after == bytes);
+            EXPECT_TRUE(after == OldContent || after == bytes);
             const std::size_t left = dir.names().size() - 1;
             EXPECT_EQ(left, named || p.leavesANamedFile ? 1u : 0u);
 
@@ -92,7 +92,7 @@ TEST(Crash, AStopBeforeTheRenameRemovesWhatWasWritten) {
             SCOPED_TRACE(std::string(p.name) + (named ? " named" : " unnamed"));
             TempFolder dir;
             const std::string target = dir.file("game.dvb");
-            writeBytes(target, OldBytes);
+            writeBytes(target, OldContent);
             bool stop = false;
             WriteOptions o = at(p, named, [&] { stop = true; });
             o.stopRequested = [&] { return stop; };
@@ -106,7 +106,7 @@ TEST(Crash, AStopBeforeTheRenameRemovesWhatWasWritten) {
             } else {
                 ASSERT_TRUE(error.has_value());
                 EXPECT_EQ(error->reason, "interrupted");
-                EXPECT_EQ(readBytes(target), OldBytes);
+                EXPECT_EQ(readBytes(target), OldContent);
             }
             EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
         }

@@ -18,7 +18,7 @@ using testsupport::readBytes;
 using testsupport::TempFolder;
 using testsupport::writeBytes;
 
-const std::string OldBytes = "old\r\n";
+const std::string OldFileBytes = "old\r\n";
 
 // The lock another run would hold on the folder.
 class HeldLock {
@@ -43,7 +43,7 @@ private:
 TEST(OneWriter, ABusyFolderIsReportedAfterTheWaitAndNothingChanges) {
     TempFolder dir;
     const std::string target = dir.file("game.dvb");
-    writeBytes(target, OldBytes);
+    writeBytes(target, OldFileBytes);
     const HeldLock other(dir);
     WriteOptions o;
     o.lockWait = std::chrono::milliseconds(30);
@@ -54,14 +54,14 @@ TEST(OneWriter, ABusyFolderIsReportedAfterTheWaitAndNothingChanges) {
     EXPECT_EQ(error->path, target);
     EXPECT_EQ(error->reason,
               "another run of Mirelle is writing into this folder (waited 30 ms for it to finish)");
-    EXPECT_EQ(readBytes(target), OldBytes);
+    EXPECT_EQ(readBytes(target), OldFileBytes);
     EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
 }
 
 TEST(OneWriter, AWriterThatWaitsGoesOnOnceTheOtherIsDone) {
     TempFolder dir;
     const std::string target = dir.file("game.dvb");
-    writeBytes(target, OldBytes);
+    writeBytes(target, OldFileBytes);
     HeldLock other(dir);
     int attempts = 0;
     WriteOptions o;
@@ -79,7 +79,7 @@ TEST(OneWriter, AWriterThatWaitsGoesOnOnceTheOtherIsDone) {
 
 TEST(OneWriter, AStopWhileWaitingEndsTheWaitAtOnce) {
     TempFolder dir;
-    writeBytes(dir.file("game.dvb"), OldBytes);
+    writeBytes(dir.file("game.dvb"), OldFileBytes);
     const HeldLock other(dir);
     WriteOptions o;
     o.lockWait = std::chrono::hours(1);
@@ -90,7 +90,7 @@ TEST(OneWriter, AStopWhileWaitingEndsTheWaitAtOnce) {
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->reason, "interrupted");
-    EXPECT_EQ(readBytes(dir.file("game.dvb")), OldBytes);
+    EXPECT_EQ(readBytes(dir.file("game.dvb")), OldFileBytes);
 }
 
 TEST(OneWriter, StaleTemporaryFilesOfItsNamesAreRemovedAndNothingElse) {

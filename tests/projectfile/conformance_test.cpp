@@ -19,16 +19,16 @@ using mirelle::testsupport::writeOk;
 
 namespace {
 
-std::string fixture(const std::string& project, const std::string& file) {
+std::string conformance(const std::string& project, const std::string& file) {
     return mirelle::testsupport::conformanceFile(project, file);
 }
 
 class Conformance : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Conformance, ReadsAndWritesBackByteIdentical) {
-    const std::string original = fixture(GetParam(), "project.dvb");
+    const std::string original = conformance(GetParam(), "project.dvb");
     ASSERT_FALSE(original.empty());
-    const std::string rewrite = fixture(GetParam(), "expected_rewrite.dvb");
+    const std::string rewrite = conformance(GetParam(), "expected_rewrite.dvb");
     const std::string& expected = rewrite.empty() ? original : rewrite;
 
     EXPECT_EQ(writeOk(readOk(original)), expected);
@@ -42,8 +42,8 @@ TEST_P(Conformance, ReadsAndWritesBackByteIdentical) {
 TEST_P(Conformance, OpenThenSaveWritesTheSameFile) {
     using mirelle::testsupport::readBytes;
     using mirelle::testsupport::writeBytes;
-    const std::string original = fixture(GetParam(), "project.dvb");
-    const std::string rewrite = fixture(GetParam(), "expected_rewrite.dvb");
+    const std::string original = conformance(GetParam(), "project.dvb");
+    const std::string rewrite = conformance(GetParam(), "expected_rewrite.dvb");
     mirelle::testsupport::TempFolder dir;
     writeBytes(dir.file("opened.dvb"), original);
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(ProjectFile, Conformance,
 // The line of a button is chosen by its ID alone; reading fills in what a hot spot's short line
 // leaves out.
 TEST(ProjectFileConformance, HotSpotsAreToldApartByTheirIDNotTheirType) {
-    const std::string bytes = fixture("buttons_splash", "project.dvb");
+    const std::string bytes = conformance("buttons_splash", "project.dvb");
     Project p = readOk(bytes);
     int hotSpots = 0;
     for (const ListEntry& e : p.list(Category::Buttons)) {
@@ -100,7 +100,7 @@ TEST(ProjectFileConformance, HotSpotsAreToldApartByTheirIDNotTheirType) {
 }
 
 TEST(ProjectFileConformance, ASplashFlagOtherThanOneReadsAsNoSplash) {
-    const Project p = readOk(fixture("lenient_read", "project.dvb"));
+    const Project p = readOk(conformance("lenient_read", "project.dvb"));
     const AppSettingsRec& a = p.AppSettings;
     EXPECT_EQ(a.Splash, 0);
     EXPECT_EQ(a.SplashImagePropsPath, "null");

@@ -117,14 +117,14 @@ private:
     template <class Rec, class Fill>
     void fillTable(Project& p, Category c, std::vector<Rec>& table, Fill fill) {
         const int n = recordCount(c);
-        std::vector<int> slots = scatteredSlots(std::min(n + 2, slotsOf(c)), slotsOf(c));
-        for (std::size_t k = static_cast<std::size_t>(n); k < slots.size(); ++k) {
-            Rec& stale = table[static_cast<std::size_t>(slots[k])];
+        std::vector<int> chosen = scatteredSlots(std::min(n + 2, slotsOf(c)), slotsOf(c));
+        for (std::size_t k = static_cast<std::size_t>(n); k < chosen.size(); ++k) {
+            Rec& stale = table[static_cast<std::size_t>(chosen[k])];
             fill(stale);
             stale.ID = "stale, never written";
         }
-        slots.resize(static_cast<std::size_t>(n));
-        for (int slot : slots) {
+        chosen.resize(static_cast<std::size_t>(n));
+        for (int slot : chosen) {
             Rec& r = table[static_cast<std::size_t>(slot)];
             r.InUse = true;
             r.IsNew = false;
@@ -225,9 +225,9 @@ private:
         r.Visible = int16();
         for (auto& a : r.Animations)
             a.InUse = a.IsNew = false;
-        std::vector<int> slots = scatteredSlots(subCount(SubListLimit), SubSlots);
-        std::sort(slots.begin(), slots.end());
-        for (int slot : slots) {
+        std::vector<int> chosen = scatteredSlots(subCount(SubListLimit), SubSlots);
+        std::sort(chosen.begin(), chosen.end());
+        for (int slot : chosen) {
             AnimationRec& a = r.Animations[static_cast<std::size_t>(slot)];
             a.InUse = true;
             a.ID = text();
@@ -244,7 +244,7 @@ private:
                  {&a.DelaysFrame, &a.DelaysAnim, &a.Repeat, &a.Play, &a.Direction, &a.DefaultFrame})
                 *v = int16();
         }
-        r.AnimCount = static_cast<Int16>(slots.size());
+        r.AnimCount = static_cast<Int16>(chosen.size());
     }
 
     void scene(SceneRec& r) {
@@ -252,14 +252,14 @@ private:
         r.StopMusic = int16();
         for (auto& l : r.Layers)
             l.InUse = false;
-        const std::vector<int> slots = scatteredSlots(subCount(SubListLimit), SubSlots);
-        for (int slot : slots) {
+        const std::vector<int> chosen = scatteredSlots(subCount(SubListLimit), SubSlots);
+        for (int slot : chosen) {
             LayerRec& l = r.Layers[static_cast<std::size_t>(slot)];
             l.InUse = true;
             l.ObjectType = int16();
             l.ObjectID = text();
         }
-        r.LayerCount = static_cast<Int16>(slots.size());
+        r.LayerCount = static_cast<Int16>(chosen.size());
     }
 
     void app(AppSettingsRec& a) {
@@ -298,13 +298,13 @@ private:
             v = chance(50) ? 1 : 0;
             l.FileFilterCount = static_cast<Int16>(l.FileFilterCount + v);
         }
-        const std::vector<int> slots =
+        const std::vector<int> chosen =
             scatteredSlots(subCount(CustomFilterLimit), CustomFilterSlots);
-        for (int slot : slots) {
+        for (int slot : chosen) {
             l.CustomFilter[static_cast<std::size_t>(slot)].InUse = true;
             l.CustomFilter[static_cast<std::size_t>(slot)].Name = text();
         }
-        l.CustomFilterCount = static_cast<Int16>(slots.size());
+        l.CustomFilterCount = static_cast<Int16>(chosen.size());
     }
 };
 

@@ -42,13 +42,6 @@ const char* const Shared[] = {"txtButtonID",      "txtButtonX",  "txtButtonY",
                               "optButton",        "optHotspot",  "txtButtonSwitch1",
                               "txtButtonSwitch2", "optButtonUp", "optButtonDisabled"};
 
-QStringList items(QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
 class ButtonEditorTest : public ::testing::Test {
 protected:
     void open(int at) {

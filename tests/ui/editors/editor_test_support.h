@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,6 +102,14 @@ inline std::vector<std::string> entryTexts(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         texts.push_back(list->item(i)->text().toStdString());
     return texts;
+}
+
+// The texts of a drop-down's items, top to bottom.
+inline QStringList items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
 }
 
 // Which of the window's buttons are enabled, as their marks in order with '.' for each one

@@ -9,7 +9,7 @@ using namespace mirelle::test;
 
 namespace {
 
-using Field = std::function<Int32(const Project&, int slot)>;
+using NumberField = std::function<Int32(const Project&, int slot)>;
 
 struct BoxCase {
     const char* typed;
@@ -21,7 +21,7 @@ struct BoxKind {
     const char* name;
     Category category;
     const char* box;
-    Field field;
+    NumberField field;
     std::vector<BoxCase> cases;
 };
 

@@ -11,13 +11,6 @@ using namespace mirelle::test;
 
 namespace {
 
-QStringList items(QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
 class Pickers : public ::testing::Test {
 protected:
     void SetUp() override {

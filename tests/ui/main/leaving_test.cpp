@@ -19,7 +19,7 @@ using testsupport::readBytes;
 
 namespace {
 
-const std::string Fixture = std::string(MIRELLE_FIXTURES_DIR) + "/ui/stats.dvb";
+const std::string StatsProject = std::string(MIRELLE_FIXTURES_DIR) + "/ui/stats.dvb";
 const std::string AskUnsaved = "Save your data? Any unsaved data will be lost!";
 const std::string AskOnExit = "Would you like to save your project before exiting?";
 
@@ -130,11 +130,11 @@ TEST_P(Leaving, AsksAndKeepsTheProjectUnlessItIsSavedOrGivenUp) {
         action("mnuExit")->trigger();
         break;
     case Way::Open:
-        prompts.files.push_back(Fixture);
+        prompts.files.push_back(StatsProject);
         action("mnuOpen")->trigger();
         break;
     case Way::Desktop:
-        window.openFromDesktop(Fixture);
+        window.openFromDesktop(StatsProject);
         break;
     }
 

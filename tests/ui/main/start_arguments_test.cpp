@@ -8,7 +8,7 @@ using namespace mirelle;
 
 namespace {
 
-const QString Fixture = QStringLiteral(MIRELLE_FIXTURES_DIR) + "/ui/stats.dvb";
+const QString StatsFile = QStringLiteral(MIRELLE_FIXTURES_DIR) + "/ui/stats.dvb";
 
 TEST(StartArguments, OnlyOneExistingFileIsOpenedEverythingElseIsExplained) {
     struct Case {
@@ -18,10 +18,10 @@ TEST(StartArguments, OnlyOneExistingFileIsOpenedEverythingElseIsExplained) {
     };
     const Case cases[] = {
         {{}, false, ""},
-        {{Fixture}, true, ""},
+        {{StatsFile}, true, ""},
         {{"--help"}, false, "Unknown option \"--help\""},
         {{"-platform"}, false, "Unknown option"},
-        {{Fixture, Fixture}, false, "one project file at a time"},
+        {{StatsFile, StatsFile}, false, "one project file at a time"},
         {{"/no/such/project.dvb"}, false, "does not exist"},
         {{QStringLiteral(MIRELLE_FIXTURES_DIR)}, false, "is not a project file"},
     };
@@ -36,14 +36,14 @@ TEST(StartArguments, OnlyOneExistingFileIsOpenedEverythingElseIsExplained) {
 TEST(StartArguments, AFileOpensAsOpenWouldAndAProblemIsShownNotRun) {
     ScriptedPrompts prompts;
     MainWindow window(prompts);
-    runStartRequest(window, prompts, parseStartArguments({Fixture}));
+    runStartRequest(window, prompts, parseStartArguments({StatsFile}));
     EXPECT_TRUE(prompts.asked.empty()); // no dialog
     EXPECT_EQ(window.windowTitle(), "Mirelle - Stats Fixture");
-    EXPECT_EQ(window.project().ProjectPath, Fixture.toStdString()); // not the stored path
+    EXPECT_EQ(window.project().ProjectPath, StatsFile.toStdString()); // not the stored path
 
     ScriptedPrompts other;
     MainWindow fresh(other);
-    runStartRequest(fresh, other, parseStartArguments({"--open", Fixture}));
+    runStartRequest(fresh, other, parseStartArguments({"--open", StatsFile}));
     ASSERT_EQ(other.asked.size(), 1u);
     EXPECT_EQ(other.asked[0].kind, "message");
     EXPECT_EQ(fresh.windowTitle(), "Mirelle");
