@@ -29,7 +29,7 @@ std::string categoryNames() {
     return s;
 }
 
-std::string quoted(std::string_view bytes) {
+std::string quote(std::string_view bytes) {
     return bytesToUtf8(quotedOnOneLine(bytes));
 }
 
@@ -113,21 +113,21 @@ int rename(const std::string& projectPath, const std::string& category, const st
         const bool hotSpot = isHotSpot(p.Buttons[static_cast<std::size_t>(found->slot)]);
         if (turnsKindOver(*stored, hotSpot) || hotSpot != (stored->front() == '_'))
             return fail(ExitFailed,
-                        hotSpot ? "a hot spot's ID begins with one \"_\", so " + quoted(*stored) +
+                        hotSpot ? "a hot spot's ID begins with one \"_\", so " + quote(*stored) +
                                       " would not keep it a hot spot"
                                 : "a button's ID cannot begin with \"_\", which marks a hot spot");
     }
     if (!allowDuplicate && idTakenByAnother(p, c, found->slot, *stored))
         return fail(ExitFailed, "another " + std::string(recordNoun(c)) + " has the ID " +
-                                    quoted(*stored) +
+                                    quote(*stored) +
                                     " already, so the references would name either; nothing "
                                     "was changed (--allow-duplicate renames all the same)");
 
     const std::vector<Reference> refs = referencesTo(p, c, found->slot);
-    std::string lines = std::string(tableName(c)) + " " + quoted(found->id) +
-                        " ID: " + quoted(found->id) + " -> " + quoted(*stored) + "\n";
+    std::string lines = std::string(tableName(c)) + " " + quote(found->id) +
+                        " ID: " + quote(found->id) + " -> " + quote(*stored) + "\n";
     for (const Reference& r : refs)
-        lines += bytesToUtf8(r.place()) + ": " + quoted(r.id) + " -> " + quoted(*stored) + "\n";
+        lines += bytesToUtf8(r.place()) + ": " + quote(r.id) + " -> " + quote(*stored) + "\n";
     renameObject(p, c, found->slot, *stored, refs);
     if (const int written = writeProject(p, projectPath, wait); written != ExitOk)
         return written;
