@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mirelle {
 
@@ -51,6 +52,13 @@ public:
                              MessageIcon icon) = 0;
     // Full path of an existing file, or nullopt when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
+    // Full paths of existing files in the order chosen, none when cancelled; a chooser that
+    // takes one file at a time gives that one.
+    virtual std::vector<std::string> chooseOpenFiles(const FileChoice& choice) {
+        if (auto file = chooseOpenFile(choice))
+            return {*file};
+        return {};
+    }
     // Full path to save to (overwrite already confirmed), or nullopt when cancelled.
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
     // Full path of an existing folder, or nullopt when cancelled.

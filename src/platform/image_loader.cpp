@@ -113,6 +113,32 @@ QImage decoded(const fs::path& file, QString& problem) {
 
 } // namespace
 
+PictureSize readPictureSize(const std::string& file) {
+    ReadFileResult read = readWholeFile(file, MaxFileBytes);
+    if (read.error)
+        return {{}, toDisplay(read.error->reason)};
+    QByteArray bytes = QByteArray::fromStdString(read.bytes);
+    read.bytes = {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(
+        &buffer, QByteArray::fromStdString(fs::path(file).extension().string()).mid(1).toLower());
+    reader.setAllocationLimit(MaxDecodedMiB);
+    if (const QSize size = reader.size(); size.isValid())
+        return {size, {}};
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {{}, reader.errorString()};
+    return {image.size(), {}};
+}
+
+PictureSize storedPictureSize(const std::string& storedPath, const std::string& rootFolder) {
+    const LocatedFile where = locateStoredFile(storedPath, rootFolder);
+    if (!where.found())
+        return {{}, toDisplay(where.problem)};
+    return readPictureSize(where.resolved.file.string());
+}
+
 LoadedImage loadImage(const ImageJob& job) {
     LoadedImage out;
     const LocatedFile where = locateStoredFile(job.storedPath, job.rootFolder);

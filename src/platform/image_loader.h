@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <string>
@@ -36,6 +37,16 @@ struct LoadedImage {
 
 // Finds, decodes and keys one picture. Safe to call from any thread.
 LoadedImage loadImage(const ImageJob& job);
+
+// A picture file's size in pixels, as its header tells it (or its pixels, for a format whose
+// header does not); the same files are read as for a preview. Invalid with a sentence when not.
+struct PictureSize {
+    QSize size;
+    QString problem;
+};
+PictureSize readPictureSize(const std::string& file);
+// The picture a stored path names, found as a preview finds it.
+PictureSize storedPictureSize(const std::string& storedPath, const std::string& rootFolder);
 
 // Loads a set of pictures off the main thread; the set asked for last is the one delivered.
 class ImageLoader : public QObject {

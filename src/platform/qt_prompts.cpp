@@ -58,28 +58,39 @@ QString startFolder(const std::string& wanted, const QString& lastFolder) {
 }
 
 // File names are kept in the file system's own bytes, so that they open again as chosen.
-std::optional<std::string> runFileDialog(QWidget* parent, const FileChoice& choice, bool save,
-                                         QString& lastFolder) {
+enum class FileMode { Open, OpenSeveral, Save };
+
+std::vector<std::string> runFileDialog(QWidget* parent, const FileChoice& choice, FileMode mode,
+                                       QString& lastFolder) {
     const QtFileFilter filter = toQtFileFilter(choice.filter);
     QFileDialog dialog(parent);
     dialog.setObjectName("cdcFile");
     dialog.setNameFilter(filter.filters);
     dialog.setDefaultSuffix(filter.defaultSuffix);
-    if (save) {
+    if (mode == FileMode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(mode == FileMode::OpenSeveral ? QFileDialog::ExistingFiles
+                                                         : QFileDialog::ExistingFile);
     }
     dialog.setDirectory(startFolder(choice.startFolder, lastFolder));
     if (!choice.proposedName.empty())
         dialog.selectFile(fromFileSystem(choice.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    lastFolder = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
+    std::vector<std::string> chosen;
+    for (const QString& file : dialog.selectedFiles())
+        chosen.push_back(QFile::encodeName(file).toStdString());
+    return chosen;
+}
+
+std::optional<std::string> firstOf(std::vector<std::string> chosen) {
+    if (chosen.empty())
         return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    lastFolder = QFileInfo(chosen).absolutePath();
-    return QFile::encodeName(chosen).toStdString();
+    return std::move(chosen.front());
 }
 
 // The desktop's folder chooser: only folders are shown and chosen.
@@ -132,11 +143,15 @@ void QtPrompts::showMessage(const std::string& text, const std::string& title, M
 }
 
 std::optional<std::string> QtPrompts::chooseOpenFile(const FileChoice& choice) {
-    return runFileDialog(parent(), choice, false, lastFolder_);
+    return firstOf(runFileDialog(parent(), choice, FileMode::Open, lastFolder_));
+}
+
+std::vector<std::string> QtPrompts::chooseOpenFiles(const FileChoice& choice) {
+    return runFileDialog(parent(), choice, FileMode::OpenSeveral, lastFolder_);
 }
 
 std::optional<std::string> QtPrompts::chooseSaveFile(const FileChoice& choice) {
-    return runFileDialog(parent(), choice, true, lastFolder_);
+    return firstOf(runFileDialog(parent(), choice, FileMode::Save, lastFolder_));
 }
 
 std::optional<std::string> QtPrompts::chooseFolder(const FolderChoice& choice) {

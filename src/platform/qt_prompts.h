@@ -19,6 +19,7 @@ public:
                           MessageIcon icon) override;
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
+    std::vector<std::string> chooseOpenFiles(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
     std::optional<std::string> chooseFolder(const FolderChoice& choice) override;
     std::optional<std::string> askProjectName(const std::string& proposed) override;

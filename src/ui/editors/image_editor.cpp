@@ -1,8 +1,13 @@
 #include "image_editor.h"
 
+#include "platform/image_loader.h"
+#include "platform/text_conversion.h"
 #include "ui/kit/editor_frame.h"
 #include "ui/previews/picture_preview.h"
 #include "ui/previews/preview_pictures.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace mirelle {
 
@@ -22,8 +27,31 @@ ImageEditor::ImageEditor(Project& p, QWidget* parent)
     rgb.numberBox("txtImageAlpha", "Alpha", r.Alpha, colour);
 
     auto& cell = frame("frmImageCellSize", "Cell Size", 1, 1);
-    cell.numberBox("txtImageCellWidth", "Width", r.CellWidth, size);
-    cell.numberBox("txtImageCellHeight", "Height", r.CellHeight, size);
+    QLineEdit* width = cell.numberBox("txtImageCellWidth", "Width", r.CellWidth, size);
+    QLineEdit* height = cell.numberBox("txtImageCellHeight", "Height", r.CellHeight, size);
+    auto* fromPicture = new QPushButton("Size From Picture", &cell);
+    fromPicture->setObjectName("cmdImageSizeFromPicture");
+    fromPicture->setAutoDefault(false);
+    cell.place(fromPicture);
+    connect(fromPicture, &QPushButton::clicked, this, [this, &p, &r, width, height] {
+        const PictureSize picture = storedPictureSize(r.Path, p.AppSettings.RootFolder);
+        QString problem = picture.problem;
+        const QString w = QString::number(picture.size.width());
+        const QString h = QString::number(picture.size.height());
+        if (problem.isEmpty() && (w.size() > width->maxLength() || h.size() > height->maxLength()))
+            problem = QStringLiteral("it is %1 × %2 pixels, more than the boxes hold").arg(w, h);
+        if (!problem.isEmpty() && !problem.endsWith('.'))
+            problem += '.';
+        if (!problem.isEmpty()) {
+            if (Prompts* asked = prompts())
+                asked->showMessage("The size cannot be taken from the picture: " +
+                                       fromDisplay(problem).value_or(problem.toStdString()),
+                                   "Size From Picture", MessageIcon::Exclamation);
+            return;
+        }
+        width->setText(w); // through the boxes, as if typed
+        height->setText(h);
+    });
 
     auto& pos = frame("frmImagePosition", "Position", 2, 1);
     pos.numberBox("txtImagePositionX", "X Location", r.PositionX, size);

@@ -34,6 +34,7 @@ MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
     m.open = addItem(file, "mnuOpen", "&Open...", QKeySequence("Ctrl+O"), true);
     m.save = addItem(file, "mnuSave", "&Save", QKeySequence("Ctrl+S"), false);
     m.saveAs = addItem(file, "mnuSaveAs", "Save &As...", QKeySequence("Ctrl+A"), false);
+    m.addFromFiles = addItem(file, "mnuAddFromFiles", "Add From &Files...", {}, false);
     addSeparator(file, "mnuSep");
     m.genData = addItem(file, "mnuGenData", "&Generate Data", QKeySequence("Ctrl+G"), false);
     m.genDataAs =

@@ -13,6 +13,7 @@ struct MainMenu {
     QAction* open;
     QAction* save;
     QAction* saveAs;
+    QAction* addFromFiles; // while the Image, Music or SFX page is shown
     QAction* genData;
     QAction* genDataAs;
     QAction* exit;

@@ -2,6 +2,7 @@
 
 #include "about_window.h"
 #include "app_page.h"
+#include "asset_drop.h"
 #include "check_window.h"
 #include "file_commands.h"
 #include "generate/gen_data.h"
@@ -76,6 +77,9 @@ void MainWindow::build() {
     settings_ = new SettingsOpeners(project_, prompts_, *history_, this);
     connect(settings_, &SettingsOpeners::appSettingsEdited, this, &MainWindow::updateAppStats);
     buildShell();
+    new AssetDrop(
+        project_, prompts_, *history_, *pages_, *objects_, [this] { return shownTab_; }, tabs_,
+        menu_.addFromFiles, this);
     new WhereUsed(
         project_, prompts_, *pages_, menu_.whereUsed, [this] { return shownTab_; },
         [this](int tab, int entry) { showPlace(tab, entry); }, this);

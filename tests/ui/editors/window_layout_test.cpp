@@ -62,7 +62,8 @@ TEST(EditorTabOrder, FollowsTheLayoutRowByRow) {
         {Category::Images,
          {"txtImageID", "txtImagePath", "cmdImagePathBrowse", "txtImageRed", "txtImageGreen",
           "txtImageBlue", "txtImageAlpha", "txtImageCellWidth", "txtImageCellHeight",
-          "txtImagePositionX", "txtImagePositionY", "chkImageBound", "chkImageVisible",
+          "cmdImageSizeFromPicture", "txtImagePositionX", "txtImagePositionY", "chkImageBound",
+          "chkImageVisible",
           // The preview comes after every control of the window's own.
           "fraImagePreview", "picImagePreview", "cmdImagePreviewFit"}},
     };
