@@ -7,10 +7,14 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 #include <span>
@@ -31,6 +35,14 @@ public:
         if (const QImage* image = cache_.object(key))
             return *image;
         return std::nullopt;
+    }
+    // Drops every decoding of the file, whatever its time and size.
+    void forget(const QString& file) {
+        QMutexLocker lock(&mutex_);
+        const QString prefix = file + QChar(0);
+        for (const QString& key : cache_.keys())
+            if (key.startsWith(prefix))
+                cache_.remove(key);
     }
     void keep(const QString& key, const QImage& image) {
         QMutexLocker lock(&mutex_);
@@ -160,8 +172,19 @@ LoadedImage loadImage(const ImageJob& job) {
     return out;
 }
 
+// Long enough for an editor's save (write aside, then rename) to be one change.
+constexpr int SettleMs = 250;
+
 ImageLoader::ImageLoader(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , disk_(new QFileSystemWatcher(this))
+    , settle_(new QTimer(this)) {
+    settle_->setSingleShot(true);
+    settle_->setInterval(SettleMs);
+    connect(disk_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
+    connect(disk_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
+    connect(settle_, &QTimer::timeout, this, &ImageLoader::diskChanged);
+}
 
 ImageLoader::~ImageLoader() {
     // The pictures still being made are left to finish on their own; nothing waits for them.
@@ -207,7 +230,44 @@ void ImageLoader::finished() {
     }
     images_ = watcher_->result();
     delivered_ = true;
+    watchDelivered();
     emit loaded();
+}
+
+void ImageLoader::watchDelivered() {
+    QStringList paths;
+    for (const LoadedImage& image : images_) {
+        if (image.file.isEmpty())
+            continue;
+        const QFileInfo file(image.file);
+        if (file.isFile())
+            paths << file.absoluteFilePath();
+        if (file.absoluteDir().exists())
+            paths << file.absolutePath();
+    }
+    paths.removeDuplicates();
+    QStringList watched = disk_->files() + disk_->directories();
+    QStringList gone;
+    for (const QString& path : watched)
+        if (!paths.contains(path))
+            gone << path;
+    if (!gone.isEmpty())
+        disk_->removePaths(gone);
+    QStringList fresh;
+    for (const QString& path : paths)
+        if (!watched.contains(path))
+            fresh << path;
+    if (!fresh.isEmpty())
+        disk_->addPaths(fresh);
+}
+
+void ImageLoader::diskChanged() {
+    for (const LoadedImage& image : images_)
+        if (!image.file.isEmpty())
+            decodedFiles().forget(image.file);
+    // A file renamed over the watched one is a new file: watched again once delivered.
+    disk_->removePaths(disk_->files());
+    reload();
 }
 
 } // namespace mirelle

@@ -15,6 +15,8 @@
 #include <vector>
 
 template <class T> class QFutureWatcher;
+class QFileSystemWatcher;
+class QTimer;
 
 namespace mirelle {
 
@@ -49,6 +51,9 @@ PictureSize readPictureSize(const std::string& file);
 PictureSize storedPictureSize(const std::string& storedPath, const std::string& rootFolder);
 
 // Loads a set of pictures off the main thread; the set asked for last is the one delivered.
+// The files delivered are watched (and their folders, for a file replaced by renaming another
+// over it, removed or made): a change loads the set again shortly after, when the changes of
+// one save have settled.
 class ImageLoader : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +78,8 @@ private:
     bool running() const;
     void start();
     void finished();
+    void watchDelivered();
+    void diskChanged();
 
     std::vector<ImageJob> jobs_;
     int asked_ = 0;   // how many times pictures were asked for
@@ -80,6 +87,8 @@ private:
     std::vector<LoadedImage> images_;
     bool delivered_ = true;
     std::unique_ptr<QFutureWatcher<std::vector<LoadedImage>>> watcher_;
+    QFileSystemWatcher* disk_;
+    QTimer* settle_;
 };
 
 } // namespace mirelle
