@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace mirelle::bench {
@@ -61,18 +62,31 @@ void writeBytes(const std::string& path, std::string_view bytes) {
 }
 
 void writeDurably(const std::string& folder, const std::vector<NamedBytes>& files) {
+    std::vector<int> fds;
     for (const NamedBytes& f : files) {
         const std::string temp = folder + "." + f.name + ".tmp";
-        const std::string target = folder + f.name;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0)
             fail("cannot create", temp);
         writeAll(fd, f.bytes, temp);
-        if (::fsync(fd) != 0)
+        fds.push_back(fd);
+    }
+    // The syncs side by side, as the set writer does them: one disk flush waits for the others
+    // instead of after them.
+    std::vector<int> errors(fds.size(), 0);
+    {
+        std::vector<std::jthread> syncs;
+        for (std::size_t i = 0; i < fds.size(); ++i)
+            syncs.emplace_back([&, i] { errors[i] = ::fsync(fds[i]) == 0 ? 0 : errno; });
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string temp = folder + "." + files[i].name + ".tmp";
+        errno = errors[i];
+        if (errors[i] != 0)
             fail("cannot sync", temp);
-        if (::close(fd) != 0)
+        if (::close(fds[i]) != 0)
             fail("cannot close", temp);
-        if (::rename(temp.c_str(), target.c_str()) != 0)
+        if (::rename(temp.c_str(), (folder + files[i].name).c_str()) != 0)
             fail("cannot rename", temp);
     }
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -20,8 +20,8 @@ struct NamedBytes {
 };
 
 // What a plain program does to replace files so that a crash loses none of them: each written
-// to a temporary file beside it, synced and renamed over it, one after the other; then one
-// sync of the folder. folder ends with "/".
+// to a temporary file beside it, all synced side by side (as the project's set writer does),
+// each renamed over its target; then one sync of the folder. folder ends with "/".
 void writeDurably(const std::string& folder, const std::vector<NamedBytes>& files);
 
 // A fresh folder under $TMPDIR (or /tmp), ending with "/".

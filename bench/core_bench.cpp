@@ -89,6 +89,45 @@ void readFloor(benchmark::State& state, mb::Scale s) {
     tag(state, s, size);
 }
 
+// The limit of a reader on this machine: the file read through the same 1 MiB window, each
+// line's leading number taken and the rest of the line skipped (what every frame line needs and
+// no more), without fields, checks or a project to fill. The window is cut after its last line
+// end, so the loop looks at no edge.
+void readLineScan(benchmark::State& state, mb::Scale s) {
+    const std::string path = projectPath(s);
+    const auto window = std::make_unique<char[]>(mirelle::DefaultReadWindow);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        mirelle::FileReader file = mirelle::projectFileReader(path);
+        long sum = 0;
+        std::size_t kept = 0; // an unfinished line carried to the front of the window
+        for (;;) {
+            const std::size_t got =
+                file.read(window.get() + kept, mirelle::DefaultReadWindow - kept);
+            const char* at = window.get();
+            const char* const end = at + kept + got;
+            const auto* last = static_cast<const char*>(::memrchr(at, '\n', end - at));
+            if (got == 0 || last == nullptr)
+                break;
+            while (at <= last) {
+                const bool negative = *at == '-';
+                at += negative;
+                int v = 0;
+                for (unsigned d; (d = static_cast<unsigned char>(*at - '0')) < 10; ++at)
+                    v = v * 10 + static_cast<int>(d);
+                sum += negative ? -v : v;
+                while (*at++ != '\n') {
+                }
+            }
+            kept = static_cast<std::size_t>(end - at);
+            std::memmove(window.get(), at, kept);
+        }
+        size = file.size();
+        benchmark::DoNotOptimize(sum);
+    }
+    tag(state, s, size);
+}
+
 // What Open and mirelle-cli do in the core: the file read through the reader's window into a
 // fresh project.
 void readCore(benchmark::State& state, mb::Scale s) {
@@ -342,8 +381,9 @@ void recoveryCopy(benchmark::State& state, mb::Scale s) {
 
 void registerAll() {
     using Fn = void (*)(benchmark::State&, mb::Scale);
-    const std::array<std::pair<const char*, Fn>, 12> kinds = {{
+    const std::array<std::pair<const char*, Fn>, 13> kinds = {{
         {"read/floor", readFloor},
+        {"read/line_scan", readLineScan},
         {"read/core", readCore},
         {"read/reuse", readReuse},
         {"write/floor", writeFloor},

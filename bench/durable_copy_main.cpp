@@ -1,7 +1,7 @@
 // mirelle-bench-durable-copy FROM TO NAME...: copies the named files of folder FROM into folder
-// TO the way a plain program replaces files durably (each to a temporary file, synced and
-// renamed over the old one, then one sync of the folder): the yardstick of mirelle-cli
-// generate, which writes the same bytes with the same steps.
+// TO the way a plain program replaces files durably (each to a temporary file, all synced side
+// by side, each renamed over the old one, then one sync of the folder): the yardstick of
+// mirelle-cli generate, which writes the same bytes with the same steps.
 #include "bench_files.h"
 
 #include <cstdio>

@@ -186,6 +186,23 @@ void fillSounds(Project& p, std::vector<SoundRec>& table, Category c, const char
     }
 }
 
+// The cell numbers of a frame entry, spread over the whole range the engine takes: most are
+// the first cells of a sheet, the rest anywhere up to 32767, with a few negative ones (a
+// hand-edited file's "no cell"), so that no size of number is left out of the timing.
+Int16 frameValue(int sprite, int anim, int frame) {
+    const unsigned mix = static_cast<unsigned>(sprite * 7919 + anim * 104729 + frame * 31337);
+    switch (frame % 4) {
+    case 0:
+    case 1:
+        return static_cast<Int16>((frame * 7 + anim) % 64);
+    case 2:
+        return static_cast<Int16>(mix % 1024);
+    default:
+        return frame % 20 == 3 ? static_cast<Int16>(-1 - static_cast<int>(mix % 32768))
+                               : static_cast<Int16>(mix % 32768);
+    }
+}
+
 void fillSprites(Project& p, int sprites) {
     for (int i = 0; i < sprites; ++i) {
         SpriteRec& s = claim(p, p.Sprites, Category::Sprites, i, numbered("spr_enemy_", i));
@@ -201,7 +218,7 @@ void fillSprites(Project& p, int sprites) {
             anim.ID = numbered(AnimNames[a % AnimNames.size()], a, 2);
             anim.FrameCount = FramesPerAnim;
             for (int f = 0; f < FramesPerAnim; ++f)
-                anim.Frames[f] = FrameRec{true, static_cast<Int16>((f * 7 + a) % 64)};
+                anim.Frames[f] = FrameRec{true, frameValue(i, a, f)};
             anim.DelaysFrame = static_cast<Int16>(50 + a % 4 * 25);
             anim.DelaysAnim = 0;
             anim.Repeat = a % 2;

@@ -1,22 +1,27 @@
-// mirelle-bench-ui: Open and Save of the full project through the main window (offscreen,
-// with the real progress window), beside the core's read and write of the same file in the
-// same run; and Edit Properties on a full sprite (100 animations of 100 frames), through the
-// sprite and animation editors.
+// mirelle-bench-ui: Open and Save of the full project through the main window (offscreen or
+// under Xvfb, with the real progress window), beside the core's read and write of the same
+// file and the durable floor of its bytes in the same run; the editor's memory after re-opens,
+// Saves and 200 undoable edits; and Edit Properties on a full sprite (100 animations of 100
+// frames), through the sprite and animation editors.
 #include "bench_files.h"
 #include "full_project.h"
 #include "platform/progress_window.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
 #include "ui/main/main_window.h"
+#include "ui/main/undo_history.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -148,6 +153,74 @@ void editorOpen(benchmark::State& state) {
     tagRepaints(state, prompts);
 }
 
+// The bytes Save writes, replaced durably by a plain program: what Save costs at the least.
+void durableFloor(benchmark::State& state) {
+    const std::string bytes = mirelle::serializeProject(mb::makeProject()).bytes;
+    const std::vector<mb::NamedBytes> file = {{"floor.dvb", bytes}};
+    for (auto _ : state)
+        mb::writeDurably(setup().scratch, file);
+}
+
+// Memory the editor holds now, as the allocator counts it: what a change keeps, whatever the
+// allocator keeps for later.
+double heldKiB() {
+    const struct mallinfo2 m = ::mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / 1024.0;
+}
+
+// Resident memory of the editor's own now (heap, stacks; not the shared libraries' pages),
+// as the system counts it.
+double residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssAnon:", 0) == 0)
+            return std::stod(line.substr(8));
+    return 0;
+}
+
+// What the editor holds after the first Open of the full project, after opening it again
+// three times, after three Saves and after 200 undoable one-field edits, each on a full sprite,
+// as the editors keep them.
+void memory(benchmark::State& state) {
+    BenchPrompts prompts;
+    mirelle::MainWindow window(prompts);
+    prompts.parent = &window;
+    window.show();
+    for (auto _ : state) {
+        window.openProjectFile(setup().project);
+        QApplication::processEvents();
+        state.counters["rss_opened_kib"] = residentKiB();
+        state.counters["held_opened_kib"] = heldKiB();
+        for (int i = 0; i < 3; ++i)
+            window.openProjectFile(setup().project);
+        QApplication::processEvents();
+        state.counters["rss_reopened_kib"] = residentKiB();
+        state.counters["held_reopened_kib"] = heldKiB();
+        window.project().ProjectPath = setup().scratch + "memory.dvb";
+        for (int i = 0; i < 3; ++i)
+            window.save();
+        QApplication::processEvents();
+        state.counters["rss_saved_kib"] = residentKiB();
+        state.counters["held_saved_kib"] = heldKiB();
+        {
+            mirelle::UndoHistory history(window.project(), [](const mirelle::ChangeScope&) {});
+            for (int i = 0; i < mirelle::UndoHistory::Limit; ++i) {
+                const int slot = i % mb::FullSprites;
+                history.run("Edit", mirelle::ChangeScope::object(mirelle::Category::Sprites, slot),
+                            [slot, i](mirelle::Project& p) {
+                                p.Sprites[slot].PositionX = static_cast<mirelle::Int16>(1000 + i);
+                            });
+            }
+            state.counters["rss_edited_kib"] = residentKiB();
+            state.counters["held_edited_kib"] = heldKiB();
+            if (history.stack()->count() != mirelle::UndoHistory::Limit)
+                state.SkipWithError("the edits were not kept as steps");
+        }
+        if (!prompts.lastMessage.empty())
+            state.SkipWithError(prompts.lastMessage.c_str());
+    }
+}
+
 // Save of the opened project to a file of its own (the stored path is the maker's).
 void editorSave(benchmark::State& state) {
     BenchPrompts prompts;
@@ -242,13 +315,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setup();
     using Fn = void (*)(benchmark::State&);
-    const std::pair<const char*, Fn> benches[] = {{"editor/core_read/full", coreRead},
-                                                  {"editor/open/full", editorOpen},
-                                                  {"editor/core_write/full", coreWrite},
-                                                  {"editor/save/full", editorSave},
-                                                  {"editor/sprite_editor/full", spriteEditor}};
+    const std::pair<const char*, Fn> benches[] = {
+        {"editor/core_read/full", coreRead},         {"editor/open/full", editorOpen},
+        {"editor/core_write/full", coreWrite},       {"editor/save/full", editorSave},
+        {"editor/durable_floor/full", durableFloor}, {"editor/sprite_editor/full", spriteEditor}};
     for (const auto& [name, fn] : benches)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime();
+    // Once per repetition: its counters are memory, not time.
+    benchmark::RegisterBenchmark("editor/memory/full", memory)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::system(("rm -rf '" + setup().scratch + "'").c_str());
