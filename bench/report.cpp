@@ -237,7 +237,7 @@ int main(int argc, char* argv[]) {
         ratioRow("editor Save / core write", u("editor/save/full"), u("editor/core_write/full"),
                  1.2, "<= 1.2");
         ratioRow("editor Save / durable floor of its bytes", u("editor/save/full"),
-                 u("editor/durable_floor/full"), 1.3, "<= 1.3");
+                 u("editor/durable_floor/full"), 1.2, "<= 1.2");
         for (const auto& [platform, runs] :
              {std::pair{"offscreen", &ui}, std::pair{"Xvfb", &xui}}) {
             const double perOpen = need(*runs, "editor/open/full").repaints;
