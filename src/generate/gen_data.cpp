@@ -69,6 +69,7 @@ GenerateOutcome runGenData(Project& p, Prompts& prompts, GenerateOutcome outcome
         outcome.report = "Generate Data failed: could not write " + error->error.message();
         return outcome;
     }
+    outcome.written = true;
     outcome.report = "Generated " + std::to_string(EngineFiles.size()) + " files in " +
                      (p.OutputFolder.empty() ? std::string("./") : p.OutputFolder);
     return outcome;

@@ -46,6 +46,7 @@ struct GenerateOutcome {
     bool enableGenData = false; // Generate Data As got past its dialog
     bool listsChanged = false;  // unopened new objects left the lists: rebuild the widgets
     bool failed = false;        // a file could not be written (already reported)
+    bool written = false;       // the files were written: what reads them may start
     std::string report;         // what the command did, in a line: for the window's status bar
 };
 

@@ -10,6 +10,7 @@
 #include "platform/qt_prompts.h"
 #include "platform/scripted_desktop.h"
 #include "ui/main/main_window.h"
+#include "ui/main/output_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,6 +181,19 @@ public:
         return image;
     }
 
+    // The main window with the Output window below it, as a run of the game leaves it. The
+    // lines are the window's own, so that the picture needs no game on the machine.
+    QImage output() {
+        auto* output = window_.findChild<OutputWindow*>("dockOutput");
+        output->show();
+        output->begin("wine Game.exe");
+        output->append("Corvane 2D engine 1.4\nreading data/app.cfg\nloaded 12 sprites, 4 scenes\n"
+                       "warning: font 'Title' has no glyph for U+2014\n");
+        output->end("ended with exit code 0");
+        settle();
+        return window_.grab().toImage();
+    }
+
 private:
     QDir demos_;
     QtPrompts prompts_;
@@ -245,6 +259,7 @@ const Shot Shots[] = {
     {"type-filters.png", [](Studio& s) { return s.dialog(11, "cmdLogEditType"); }},
     {"custom-filters.png", [](Studio& s) { return s.dialog(11, "cmdLogEditCustom"); }},
     {"file-filters.png", [](Studio& s) { return s.dialog(11, "cmdLogEditFile"); }},
+    {"output-window.png", [](Studio& s) { s.open(); return s.output(); }},
     {"check-project.png", [](Studio& s) { s.open(); return s.beside("mnuCheckProject", "frmCheck"); }},
     {"load-error.png", [](Studio& s) { return Studio::modal([&] { s.open("damaged.dvb"); }); }},
     {"about.png", [](Studio& s) { return Studio::modal([&] { s.window().about(); }); }},

@@ -106,9 +106,11 @@ void FileCommands::saveAs() {
     show(keepingDroppedObjects([this] { return saveProjectAs(project_, prompts_); }));
 }
 
-void FileCommands::generateData() {
-    emit generated(
-        keepingDroppedObjects([this] { return mirelle::generateData(project_, prompts_); }));
+GenerateOutcome FileCommands::generateData() {
+    const GenerateOutcome outcome =
+        keepingDroppedObjects([this] { return mirelle::generateData(project_, prompts_); });
+    emit generated(outcome);
+    return outcome;
 }
 
 void FileCommands::generateDataAs() {

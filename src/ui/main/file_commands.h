@@ -42,7 +42,7 @@ public:
 
     void save();
     void saveAs();
-    void generateData();
+    GenerateOutcome generateData(); // also handed to generated()
     void generateDataAs();
 
 signals:

@@ -11,7 +11,7 @@
 namespace mirelle {
 
 QString manualPageOf(const QString& windowName) {
-    static const std::array<std::pair<const char*, const char*>, 19> pages = {{
+    static const std::array<std::pair<const char*, const char*>, 21> pages = {{
         {"frmButton", "button-editor"},
         {"frmCursor", "cursor-editor"},
         {"frmImage", "image-editor"},
@@ -31,6 +31,8 @@ QString manualPageOf(const QString& windowName) {
         {"frmLogCustom", "settings"},
         {"frmCheck", "checking"},
         {"frmAbout", "help"},
+        {"frmCommands", "running"},
+        {"dockOutput", "running"},
     }};
     for (const auto& [window, page] : pages) {
         if (windowName == QLatin1String(window))

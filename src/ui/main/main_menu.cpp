@@ -64,6 +64,9 @@ MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
     tools->setObjectName("mnuTools");
     tools->menuAction()->setObjectName("mnuToolsAction");
     m.checkProject = addItem(tools, "mnuCheckProject", "&Check Project", QKeySequence(), false);
+    addSeparator(tools, "mnuToolsSep");
+    m.runGame = addItem(tools, "mnuRunGame", "&Run Game", QKeySequence("F5"), false);
+    m.commands = addItem(tools, "mnuCommands", "Co&mmands...", QKeySequence(), true);
 
     QMenu* help = window->menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");

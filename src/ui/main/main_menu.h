@@ -22,6 +22,8 @@ struct MainMenu {
     QAction* redo;
     QAction* whereUsed;    // Edit > Where Used, once a project exists
     QAction* checkProject; // Tools > Check Project, once a project exists
+    QAction* runGame;      // Tools > Run Game (F5), once a project exists
+    QAction* commands;     // Tools > Commands...
     QAction* onlineHelp;
     QAction* about;
 };

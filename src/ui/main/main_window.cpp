@@ -12,11 +12,13 @@
 #include "object_page.h"
 #include "object_pages.h"
 #include "online_help.h"
+#include "output_window.h"
 #include "platform/qt_desktop.h"
 #include "platform/text_conversion.h"
 #include "platform/window_places.h"
 #include "recovery_keeper.h"
 #include "recovery_offer.h"
+#include "run_game.h"
 #include "settings_openers.h"
 #include "status_report.h"
 #include "undo_history.h"
@@ -101,6 +103,19 @@ void MainWindow::build() {
     connect(menu_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(menu_.onlineHelp, &QAction::triggered, this, &MainWindow::onlineHelp);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::about);
+
+    output_ = new OutputWindow(this);
+    addDockWidget(Qt::BottomDockWidgetArea, output_);
+    output_->hide();
+    run_ = new RunGame(
+        prompts_, [this] { return files_->generateData(); },
+        [this] {
+            const ObjectPage* page = isObjectTab(shownTab_) ? pages_->page(shownTab_) : nullptr;
+            return placeholderValuesOf(project_, shownTab_, page ? page->list() : nullptr);
+        },
+        output_, this);
+    connect(menu_.runGame, &QAction::triggered, run_, &RunGame::runGame);
+    connect(menu_.commands, &QAction::triggered, run_, &RunGame::editCommands);
 }
 
 MainWindow::~MainWindow() = default;
@@ -260,6 +275,7 @@ void MainWindow::apply(const WindowUpdate& u) {
     if (u.enableGenDataAs) {
         menu_.genDataAs->setEnabled(true);
         menu_.checkProject->setEnabled(true);
+        menu_.runGame->setEnabled(true);
         menu_.whereUsed->setEnabled(true);
     }
     if (u.showProjectPages && panels_->currentWidget() == noData_) {

@@ -26,6 +26,8 @@ class CheckWindow;
 class FileCommands;
 class ObjectCommands;
 class ObjectPages;
+class OutputWindow;
+class RunGame;
 class RecoveryKeeper;
 class StatusReport;
 class SettingsOpeners;
@@ -109,8 +111,10 @@ private:
     ObjectPages* pages_ = nullptr;
     ObjectCommands* objects_ = nullptr;
     SettingsOpeners* settings_ = nullptr;
-    CheckWindow* check_ = nullptr; // made at the first check, then shown again
-    int rootFolderTyping_ = 1;     // merge id of one spell of typing in the root folder box
+    CheckWindow* check_ = nullptr;   // made at the first check, then shown again
+    OutputWindow* output_ = nullptr; // Run Game's output, docked below the pages
+    RunGame* run_ = nullptr;
+    int rootFolderTyping_ = 1; // merge id of one spell of typing in the root folder box
     int shownTab_ = 1;
 
     MainMenu menu_{};
