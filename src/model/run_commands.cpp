@@ -4,7 +4,7 @@ namespace mirelle {
 
 namespace {
 
-const std::string* valueOf(std::string_view name, const PlaceholderValues& v) {
+const std::string* placeholderValue(std::string_view name, const PlaceholderValues& v) {
     if (name == PlaceholderNames[0])
         return &v.projectFile;
     if (name == PlaceholderNames[1])
@@ -18,7 +18,7 @@ const std::string* valueOf(std::string_view name, const PlaceholderValues& v) {
     return nullptr;
 }
 
-std::string shown(const std::string& word) {
+std::string shownWord(const std::string& word) {
     const bool plain = !word.empty() && word.find_first_of(" \t\"'\\") == std::string::npos;
     if (plain)
         return word;
@@ -50,7 +50,7 @@ std::string expandPlaceholders(std::string_view text, const PlaceholderValues& v
         const size_t close = text.find('}', i);
         const std::string* value = close == std::string_view::npos
                                        ? nullptr
-                                       : valueOf(text.substr(i, close - i + 1), values);
+                                       : placeholderValue(text.substr(i, close - i + 1), values);
         if (!value) {
             out += text[i++];
             continue;
@@ -73,9 +73,9 @@ ExpandedCommand expandCommand(const RunCommand& command, const PlaceholderValues
 }
 
 std::string commandLineText(const ExpandedCommand& command) {
-    std::string line = shown(command.program);
+    std::string line = shownWord(command.program);
     for (const std::string& argument : command.arguments)
-        line += ' ' + shown(argument);
+        line += ' ' + shownWord(argument);
     return line;
 }
 

@@ -18,15 +18,15 @@ namespace mirelle {
 
 namespace {
 
-QString text(const std::string& s) {
+QString commandText(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QString caption(const RunCommand& c) {
-    return c.name.empty() ? text(c.program) : text(c.name);
+QString commandCaption(const RunCommand& c) {
+    return c.name.empty() ? commandText(c.program) : commandText(c.name);
 }
 
-QPushButton* button(const char* name, const char* caption) {
+QPushButton* listButton(const char* name, const char* caption) {
     auto* b = new QPushButton(QString::fromUtf8(caption));
     b->setObjectName(name);
     return b;
@@ -41,14 +41,14 @@ CommandsDialog::CommandsDialog(std::vector<RunCommand> commands, QWidget* parent
     setWindowTitle("Commands");
     useDialogTitleBar(*this);
 
-    auto* listFrame = new QGroupBox("Co&mmands (Run Game starts the first)");
+    auto* listFrame = new QGroupBox("&List of commands (Run Game starts the first)");
     list_ = new QListWidget;
     list_->setObjectName("lstCommands");
-    list_->setAccessibleName("Commands");
-    auto* add = button("btnAddCommand", "&Add");
-    remove_ = button("btnRemoveCommand", "&Remove");
-    up_ = button("btnCommandUp", "Move U&p");
-    down_ = button("btnCommandDown", "Move Do&wn");
+    list_->setAccessibleName("List of commands");
+    auto* add = listButton("btnAddCommand", "&Add");
+    remove_ = listButton("btnRemoveCommand", "&Remove");
+    up_ = listButton("btnCommandUp", "Move U&p");
+    down_ = listButton("btnCommandDown", "Move Do&wn");
     auto* listButtons = new QHBoxLayout;
     for (QPushButton* b : {add, remove_, up_, down_})
         listButtons->addWidget(b);
@@ -70,8 +70,8 @@ CommandsDialog::CommandsDialog(std::vector<RunCommand> commands, QWidget* parent
     generateFirst_->setObjectName("chkGenerateFirst");
     auto* form = new QFormLayout;
     form->addRow("&Name:", name_);
-    form->addRow("Pro&gram:", program_);
-    form->addRow("Ar&guments (one a line):", arguments_);
+    form->addRow("Pr&ogram:", program_);
+    form->addRow("Argu&ments (one a line):", arguments_);
     form->addRow("Working &folder:", folder_);
     form->addRow(generateFirst_);
     QStringList names;
@@ -85,10 +85,7 @@ CommandsDialog::CommandsDialog(std::vector<RunCommand> commands, QWidget* parent
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName("btnsCommands");
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        keepShown();
-        accept();
-    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -97,7 +94,7 @@ CommandsDialog::CommandsDialog(std::vector<RunCommand> commands, QWidget* parent
     layout->addWidget(buttons);
 
     for (const RunCommand& c : commands_)
-        list_->addItem(caption(c));
+        list_->addItem(commandCaption(c));
     connect(list_, &QListWidget::currentRowChanged, this, &CommandsDialog::showCommand);
     connect(add, &QPushButton::clicked, this, [this] { addCommand({.name = "New Command"}); });
     connect(remove_, &QPushButton::clicked, this, &CommandsDialog::removeCommand);
@@ -111,6 +108,11 @@ CommandsDialog::CommandsDialog(std::vector<RunCommand> commands, QWidget* parent
         list_->setCurrentRow(0);
     else
         showCommand(-1);
+}
+
+void CommandsDialog::accept() {
+    keepShown();
+    QDialog::accept();
 }
 
 std::vector<RunCommand> CommandsDialog::commands() const {
@@ -146,20 +148,20 @@ void CommandsDialog::showCommand(int row) {
     up_->setEnabled(any && row > 0);
     down_->setEnabled(any && row + 1 < static_cast<int>(commands_.size()));
     const RunCommand c = any ? commands_[static_cast<size_t>(row)] : RunCommand{};
-    name_->setText(text(c.name));
-    program_->setText(text(c.program));
+    name_->setText(commandText(c.name));
+    program_->setText(commandText(c.program));
     QStringList arguments;
     for (const std::string& a : c.arguments)
-        arguments << text(a);
+        arguments << commandText(a);
     arguments_->setPlainText(arguments.join('\n'));
-    folder_->setText(text(c.workingFolder));
+    folder_->setText(commandText(c.workingFolder));
     generateFirst_->setChecked(c.generateFirst);
 }
 
 void CommandsDialog::addCommand(const RunCommand& command) {
     keepShown();
     commands_.push_back(command);
-    list_->addItem(caption(command));
+    list_->addItem(commandCaption(command));
     shown_ = -1; // the new row is shown as it stands, not overwritten by the old boxes
     list_->setCurrentRow(static_cast<int>(commands_.size()) - 1);
     name_->setFocus();
@@ -183,8 +185,8 @@ void CommandsDialog::moveCommand(int by) {
     if (row < 0 || to < 0 || to >= static_cast<int>(commands_.size()))
         return;
     std::swap(commands_[static_cast<size_t>(row)], commands_[static_cast<size_t>(to)]);
-    list_->item(row)->setText(caption(commands_[static_cast<size_t>(row)]));
-    list_->item(to)->setText(caption(commands_[static_cast<size_t>(to)]));
+    list_->item(row)->setText(commandCaption(commands_[static_cast<size_t>(row)]));
+    list_->item(to)->setText(commandCaption(commands_[static_cast<size_t>(to)]));
     shown_ = -1;
     list_->setCurrentRow(to);
 }

@@ -24,6 +24,8 @@ public:
     // The list as the user left it, commands without a program dropped.
     std::vector<RunCommand> commands() const;
 
+    void accept() override; // keeps what the boxes show
+
 private:
     void showCommand(int row);
     void keepShown();

@@ -16,7 +16,7 @@ namespace {
 
 // Between two showings no more than this is held: what a program prints faster than the eye
 // reads is dropped from the front, as the kept lines would drop it anyway.
-constexpr qsizetype PendingLimit = 4 * 1024 * 1024;
+constexpr qsizetype OutputPendingLimit = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -62,8 +62,8 @@ void OutputWindow::begin(const QString& commandLine) {
 
 void OutputWindow::append(const QString& text) {
     pending_ += text;
-    if (pending_.size() > PendingLimit)
-        pending_.remove(0, pending_.size() - PendingLimit);
+    if (pending_.size() > OutputPendingLimit)
+        pending_.remove(0, pending_.size() - OutputPendingLimit);
     if (!flushTimer_->isActive())
         flushTimer_->start();
 }

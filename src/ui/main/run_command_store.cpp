@@ -7,9 +7,9 @@ namespace mirelle {
 
 namespace {
 
-constexpr const char* Group = "runCommands";
+constexpr const char* CommandsGroup = "runCommands";
 
-QString text(const std::string& s) {
+QString settingText(const std::string& s) {
     return QString::fromStdString(s);
 }
 
@@ -18,7 +18,7 @@ QString text(const std::string& s) {
 std::vector<RunCommand> loadRunCommands() {
     QSettings settings;
     std::vector<RunCommand> commands;
-    const int count = settings.beginReadArray(Group);
+    const int count = settings.beginReadArray(CommandsGroup);
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         RunCommand c;
@@ -36,18 +36,18 @@ std::vector<RunCommand> loadRunCommands() {
 
 void saveRunCommands(const std::vector<RunCommand>& commands) {
     QSettings settings;
-    settings.remove(Group);
-    settings.beginWriteArray(Group, static_cast<int>(commands.size()));
+    settings.remove(CommandsGroup);
+    settings.beginWriteArray(CommandsGroup, static_cast<int>(commands.size()));
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
         const RunCommand& c = commands[static_cast<size_t>(i)];
         settings.setArrayIndex(i);
-        settings.setValue("name", text(c.name));
-        settings.setValue("program", text(c.program));
+        settings.setValue("name", settingText(c.name));
+        settings.setValue("program", settingText(c.program));
         QStringList arguments;
         for (const std::string& argument : c.arguments)
-            arguments << text(argument);
+            arguments << settingText(argument);
         settings.setValue("arguments", arguments);
-        settings.setValue("workingFolder", text(c.workingFolder));
+        settings.setValue("workingFolder", settingText(c.workingFolder));
         settings.setValue("generateFirst", c.generateFirst);
     }
     settings.endArray();

@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QStringList>
+#include <QTimer>
 
 namespace mirelle {
 
@@ -87,7 +88,8 @@ void RunGame::ended(const QString& how) {
     output_->end(how);
     if (restart_) {
         restart_ = false;
-        launch();
+        // Generation asks and shows its progress: not from within the process's own signal.
+        QTimer::singleShot(0, this, &RunGame::launch);
     }
 }
 

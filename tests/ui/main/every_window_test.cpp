@@ -5,6 +5,7 @@
 #include "ui/editors/animation_editor.h"
 #include "ui/kit/control_names.h"
 #include "ui/main/about_window.h"
+#include "ui/main/commands_dialog.h"
 #include "ui/main/help_key.h"
 #include "ui/main/main_window.h"
 #include "ui/main/online_help.h"
@@ -62,6 +63,7 @@ struct Scene {
               SettingsDialog::LogCustom})
             all.push_back(openSettings(d, p));
         all.push_back(std::make_unique<AboutWindow>(desktop, prompts, nullptr));
+        all.push_back(std::make_unique<CommandsDialog>(std::vector{exampleCommand()}));
         for (auto& d : all)
             d->show();
         return all;

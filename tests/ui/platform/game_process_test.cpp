@@ -1,4 +1,4 @@
-// A program started for Run Game: its output and exit code arrive, a missing program is said
+// A program started for ProgramRun Game: its output and exit code arrive, a missing program is said
 // plainly, and Stop ends a program that ignores the polite signal, children and all.
 #include "platform/game_process.h"
 
@@ -14,13 +14,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     GameProcess process{nullptr, 300ms};
     QString output;
     QString end;
     QSignalSpy ended{&process, &GameProcess::ended};
 
-    Run() {
+    ProgramRun() {
         QObject::connect(&process, &GameProcess::output,
                          [this](const QString& text) { output += text; });
         QObject::connect(&process, &GameProcess::ended, [this](const QString& how) { end = how; });
@@ -30,7 +30,7 @@ struct Run {
 
 TEST(GameProcess, ShowsOutputAndExitCodeWithArgumentsKeptWhole) {
     QTemporaryDir dir;
-    Run run;
+    ProgramRun run;
     run.process.start("/bin/sh",
                       {"-c", "printf '%s|' \"$@\"; pwd; echo oops >&2; exit 3", "sh", "my game.dvb",
                        "it's \"quoted\"", "; echo no"},
@@ -47,7 +47,7 @@ TEST(GameProcess, ShowsOutputAndExitCodeWithArgumentsKeptWhole) {
 TEST(GameProcess, AProgramThatDoesNotExistIsSaidSo) {
     for (const QString& program :
          {QString("mirelle-no-such-program"), QString("/nonexistent/folder/game"), QString()}) {
-        Run run;
+        ProgramRun run;
         run.process.start(program, {}, {});
         ASSERT_TRUE(run.waitForEnd());
         EXPECT_EQ(run.end, "could not start: no such program") << program.toStdString();
@@ -58,7 +58,7 @@ TEST(GameProcess, AProgramThatDoesNotExistIsSaidSo) {
 TEST(GameProcess, StopEndsAProgramAndItsChildrenThatIgnoreTheTerminateSignal) {
     QTemporaryDir dir;
     const QString mark = dir.filePath("child-alive");
-    Run run;
+    ProgramRun run;
     QSignalSpy started(&run.process, &GameProcess::started);
     // The child inherits the ignored signal; it keeps touching a file while it lives.
     run.process.start("/bin/sh",
