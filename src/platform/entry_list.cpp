@@ -1,5 +1,6 @@
 #include "entry_list.h"
 
+#include "list_filter.h"
 #include "text_conversion.h"
 
 #include <QEvent>
@@ -69,6 +70,8 @@ void showEntries(QListWidget* list, const std::vector<ListEntry>& entries) {
         if (item->data(Qt::UserRole).toInt() != e.slot)
             item->setData(Qt::UserRole, e.slot);
     }
+    if (ListFilter* filter = filterOf(list))
+        filter->refilter();
 }
 
 void insertEntry(QListWidget* list, int row, const ListEntry& entry) {
@@ -81,6 +84,15 @@ void updateEntry(QListWidget* list, int row, const ListEntry& entry) {
         item->setText(toDisplay(entry.text));
         item->setData(Qt::UserRole, entry.slot);
     }
+}
+
+void exchangeRows(QListWidget* list, int a, int b, const ListEntry& atA, const ListEntry& atB) {
+    updateEntry(list, a, atA);
+    updateEntry(list, b, atB);
+    // Whether an entry is seen goes with it.
+    const bool aHidden = list->isRowHidden(a);
+    list->setRowHidden(a, list->isRowHidden(b));
+    list->setRowHidden(b, aHidden);
 }
 
 void selectRowQuietly(QListWidget* list, int row) {
@@ -105,10 +117,12 @@ void showRemoval(QListWidget* list, int row, int next, const std::function<void(
         const QSignalBlocker block(list);
         delete list->takeItem(row);
     }
-    if (next >= 0)
-        select(next);
-    else
+    if (next < 0) {
         emptied();
+        return;
+    }
+    // The entry in its place may be one the filter hides: the nearest seen one is selected.
+    select(nearestSeenRow(list, next));
 }
 
 } // namespace mirelle

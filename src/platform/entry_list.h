@@ -23,6 +23,10 @@ void insertEntry(QListWidget* list, int row, const ListEntry& entry);
 // The entry at the row has a new text (its slot stays).
 void updateEntry(QListWidget* list, int row, const ListEntry& entry);
 
+// The entries at two rows were exchanged: each row shows its new entry, seen or hidden by the
+// list's filter as that entry was.
+void exchangeRows(QListWidget* list, int a, int b, const ListEntry& atA, const ListEntry& atB);
+
 // Selects the row without reporting it: the caller refreshes what the selection shows, so
 // that selecting the entry already selected refreshes as well.
 void selectRowQuietly(QListWidget* list, int row);
@@ -41,7 +45,8 @@ void pressButtonsByKeys(QListWidget* list, std::initializer_list<ButtonKey> keys
 
 // Shows the removal of the entry at the row, once the entries have lost it: its item goes
 // without reporting a selection change; then `select` selects the entry now in its place,
-// `next` as the removal gave it, or, when none is left (next < 0), `emptied` shows that
+// `next` as the removal gave it (the nearest seen one when the list's filter hides it; -1
+// when it hides every entry left), or, when none is left (next < 0), `emptied` shows that
 // nothing is selected and switches the buttons.
 void showRemoval(QListWidget* list, int row, int next, const std::function<void(int)>& select,
                  const std::function<void()>& emptied);

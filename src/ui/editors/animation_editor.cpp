@@ -40,6 +40,7 @@ AnimationEditor::AnimationEditor(Project& p, Prompts& prompts, QWidget* parent)
                               {"lstAnimSequence", "cmdAnimSequenceAdd", "cmdAnimSequenceDelete",
                                "cmdAnimSequenceUp", "cmdAnimSequenceDown"},
                               "No space left for Frames! (Max 100)", prompts);
+    sequence_->addFilter("txtAnimSequenceFilter", "Animation Sequence");
     addLoader(sequence_->list(), [this] {
         frames_.load([](const FrameRec& f) { return f.InUse; },
                      [](const FrameRec& f) { return numberForm(f.Frame); });

@@ -2,6 +2,7 @@
 
 #include "model/scene_layers.h"
 #include "platform/entry_list.h"
+#include "platform/list_filter.h"
 #include "platform/text_conversion.h"
 #include "ui/kit/control_names.h"
 #include "ui/kit/editor_frame.h"
@@ -45,6 +46,11 @@ SceneEditor::SceneEditor(Project& p, Prompts& prompts, QWidget* parent)
     objects_->setToolTip("Double-click an object, or press Enter, to add it as a layer");
     objects_->installEventFilter(this);
     keepCurrentSelected(objects_);
+    auto* filter =
+        new ListFilter(objects_, {"txtSceneLayerObjectsFilter", "lblSceneLayerObjectsFilterCount"},
+                       objects.title(), &objects);
+    filter->takeFindKey(this);
+    objects.place(filter);
     objects.place(objects_);
 
     auto& layers = frame("frmSceneLayers", "Scene Layers", 1, 1);
@@ -100,6 +106,7 @@ void SceneEditor::chooseCategory(int index) {
     objectIDs_ = candidateIDs(project(), c.category, c.filter);
     for (const std::string& objectID : objectIDs_)
         objects_->addItem(toDisplay(objectID));
+    filterOf(objects_)->refilter();
 }
 
 std::optional<int> SceneEditor::addLayer() {

@@ -5,6 +5,7 @@
 #include "model/object_lists.h"
 #include "model/object_rename.h"
 #include "platform/entry_list.h"
+#include "platform/list_filter.h"
 #include "platform/stats_panel.h"
 #include "ui/kit/editor_frame.h"
 
@@ -46,6 +47,10 @@ SpriteEditor::SpriteEditor(Project& p, Prompts& prompts, QWidget* parent)
     list_->setAccessibleName(objects.title());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('M'))));
+    auto* filter = new ListFilter(list_, {"txtAnimObjectsFilter", "lblAnimObjectsFilterCount"},
+                                  objects.title(), &objects);
+    filter->takeFindKey(this);
+    objects.place(filter);
     objects.place(list_);
     auto* buttons = new QWidget(&objects);
     auto* row = new QHBoxLayout(buttons);
@@ -113,8 +118,10 @@ std::optional<int> SpriteEditor::selectedRow() const {
 
 void SpriteEditor::updateAnimStats() {
     const auto row = selectedRow();
-    if (!row)
+    if (!row) {
+        stats_->showCover(); // none selected, or none the filter leaves seen
         return;
+    }
     const AnimationRec& a = animations_.at(*row);
     if (a.IsNew)
         stats_->showCover();

@@ -5,13 +5,16 @@
 #include "platform/refusal_tip.h"
 #include "platform/text_conversion.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
@@ -202,6 +205,27 @@ Loader bindPathBox(QLineEdit* box, std::string& field) {
                     [&field] { return toDisplay(field); });
 }
 
+void narrowWhileTyping(QComboBox* box) {
+    // The candidates holding what was typed (any part, case ignored), in a list under the box;
+    // the text stays as typed until one is chosen. The completer itself matches by case, as
+    // the box does without one: Enter keeps a typed "door" rather than taking "Door".
+    auto* seen = new QSortFilterProxyModel(box);
+    seen->setSourceModel(box->model());
+    seen->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    auto* narrowing = new QCompleter(seen, box);
+    narrowing->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    narrowing->setCaseSensitivity(Qt::CaseSensitive);
+    box->setCompleter(narrowing);
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, seen,
+                     [seen, narrowing](const QString& text) {
+                         seen->setFilterFixedString(text);
+                         if (text.isEmpty() || seen->rowCount() == 0)
+                             narrowing->popup()->hide();
+                         else
+                             narrowing->complete();
+                     });
+}
+
 Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category source,
                   CandidateFilter filter) {
     return bindPicker(box, field, [&p, source, filter] { return candidateIDs(p, source, filter); });
@@ -210,7 +234,7 @@ Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category
 Loader bindPicker(QComboBox* box, std::string& field, Candidates candidates) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert); // Enter must not add the typed text as a candidate
-    box->setCompleter(nullptr);                // completion would change what was typed
+    narrowWhileTyping(box);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(18);
     QLineEdit* edit = box->lineEdit();

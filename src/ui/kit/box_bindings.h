@@ -45,9 +45,13 @@ Loader bindIdBox(QLineEdit* box, std::string& field, IdRule rule);
 Loader bindPathBox(QLineEdit* box, std::string& field);
 
 // An editable drop-down naming another object: the path-box rule on its text, and the
-// candidates of the source category's list offered in its drop-down.
+// candidates of the source category's list offered in its drop-down; typing narrows them
+// (narrowWhileTyping).
 Loader bindPicker(QComboBox* box, std::string& field, const Project& p, Category source,
                   CandidateFilter filter = CandidateFilter::All);
+// Typing in the editable drop-down lists the items that contain the text, case ignored, under
+// it; choosing one takes it, anything else leaves the text as typed.
+void narrowWhileTyping(QComboBox* box);
 // A picker whose candidates come from elsewhere (a sprite's own animations), asked for at
 // every loading step.
 using Candidates = std::function<std::vector<std::string>()>;

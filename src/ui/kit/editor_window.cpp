@@ -4,6 +4,7 @@
 #include "editor_frame.h"
 #include "model/defaults.h"
 #include "platform/dialog_frame.h"
+#include "platform/list_filter.h"
 #include "platform/window_places.h"
 
 #include <QApplication>
@@ -227,6 +228,9 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
     // Keys of a drop-down list or a message box belong to that window: Escape closing a
     // combo box's list must not close the editor too.
     if (key->key() != Qt::Key_Escape || !widget || widget->window() != this)
+        return QDialog::eventFilter(watched, e);
+    // A filter box holding text takes Escape to empty itself.
+    if (takesEscape(widget) && !escapePressed_)
         return QDialog::eventFilter(watched, e);
     if (e->type() == QEvent::KeyPress) {
         if (!key->isAutoRepeat())

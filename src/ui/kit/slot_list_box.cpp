@@ -1,12 +1,14 @@
 #include "slot_list_box.h"
 
 #include "platform/entry_list.h"
+#include "platform/list_filter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace mirelle {
 
@@ -34,6 +36,7 @@ SlotListBox::SlotListBox(const SlotListNames& names, std::string capacityMessage
     , capacityMessage_(std::move(capacityMessage))
     , prompts_(prompts)
     , list_(new QListWidget(this))
+    , column_(new QVBoxLayout(this))
     , buttonRow_(new QHBoxLayout)
     , addButton_(button(names.add, "+", "Add (Insert)", this))
     , deleteButton_(button(names.remove, "-", "Delete the selected entry (Delete)", this))
@@ -49,10 +52,9 @@ SlotListBox::SlotListBox(const SlotListNames& names, std::string capacityMessage
                                {Qt::ControlModifier | Qt::Key_Up, upButton_},
                                {Qt::ControlModifier | Qt::Key_Down, downButton_}});
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(list_);
-    column->addLayout(buttonRow_);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->addWidget(list_);
+    column_->addLayout(buttonRow_);
     buttonRow_->addStretch(1);
     for (QPushButton* b : {addButton_, deleteButton_, upButton_, downButton_})
         buttonRow_->addWidget(b);
@@ -62,6 +64,16 @@ SlotListBox::SlotListBox(const SlotListNames& names, std::string capacityMessage
     connect(upButton_, &QPushButton::clicked, this, &SlotListBox::moveUp);
     connect(downButton_, &QPushButton::clicked, this, &SlotListBox::moveDown);
     connect(list_, &QListWidget::currentRowChanged, this, &SlotListBox::entrySelected);
+}
+
+void SlotListBox::addFilter(const QString& boxName, const QString& listCaption) {
+    auto* filter = new ListFilter(list_, {boxName, boxName + "Count"}, listCaption, this);
+    column_->insertWidget(0, filter);
+    filter->takeFindKey(window());
+    // Made last, read first: the box, the list, then the buttons as they stand.
+    QWidget* chain[] = {filter->box(), list_, addButton_, deleteButton_, upButton_, downButton_};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void SlotListBox::putBeforeButtons(QWidget* control, const QString& label) {
@@ -137,10 +149,19 @@ void SlotListBox::move(const std::function<int(int)>& exchange) {
     const int position = selected();
     if (position < 0)
         return;
-    const int moved = exchange(position);
-    for (const int row : {position, moved})
-        updateEntry(list_, row, entries_().at(row));
-    select(moved);
+    // Past the hidden entries too, until a seen one is passed: the user sees the entry move.
+    int at = position;
+    for (;;) {
+        const int to = exchange(at);
+        if (to == at)
+            break;
+        const bool passedHidden = list_->isRowHidden(to);
+        exchangeRows(list_, at, to, entries_().at(at), entries_().at(to));
+        at = to;
+        if (!passedHidden)
+            break;
+    }
+    select(at);
 }
 
 void SlotListBox::moveUp() {

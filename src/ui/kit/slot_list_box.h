@@ -13,6 +13,7 @@
 #include <string>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QListWidget;
 class QPushButton;
 
@@ -54,6 +55,9 @@ public:
     // as they are.
     void load();
 
+    // A filter box over the list (list_filter.h).
+    void addFilter(const QString& boxName, const QString& listCaption);
+
     // A control of the editor's (the add box) placed before the buttons, with its label.
     void putBeforeButtons(QWidget* control, const QString& label = {});
 
@@ -66,7 +70,8 @@ public slots:
     void add();
     // "-": frees the selected entry's slot and selects the entry now at its place, or the last.
     void removeSelected();
-    // "Up" and "Dw": exchange the selected entry with its neighbour; the moved entry is selected.
+    // "Up" and "Dw": move the selected entry past its neighbour, the seen one while the filter
+    // hides some; the moved entry is selected.
     void moveUp();
     void moveDown();
 
@@ -97,6 +102,7 @@ private:
     Prompts& prompts_;
 
     QListWidget* list_;
+    QVBoxLayout* column_;
     QHBoxLayout* buttonRow_;
     QPushButton* addButton_;
     QPushButton* deleteButton_;

@@ -5,6 +5,7 @@
 #include "asset_drop.h"
 #include "check_window.h"
 #include "file_commands.h"
+#include "find_command.h"
 #include "generate/gen_data.h"
 #include "help_key.h"
 #include "model/program_info.h"
@@ -94,6 +95,9 @@ void MainWindow::build() {
     resize(size);
 
     connect(menu_.checkProject, &QAction::triggered, this, &MainWindow::checkProject);
+    new FindCommand(
+        project_, menu_.findInProject, history_->stack(),
+        [this](int tab, int entry) { showPlace(tab, entry); }, this);
     connect(menu_.newProject, &QAction::triggered, this, &MainWindow::newProject);
     connect(menu_.open, &QAction::triggered, this, &MainWindow::openProject);
     connect(menu_.save, &QAction::triggered, this, &MainWindow::save);
@@ -257,8 +261,8 @@ void MainWindow::onTabChanged(int index) {
     }
     if (t == 1)
         updateAppStats();
-    else if (isObjectTab(t) && pages_->list(t)->count() > 0)
-        pages_->selectEntry(t, 0);
+    else if (isObjectTab(t))
+        pages_->selectFirstSeen(t);
 }
 
 void MainWindow::updateAppStats() {
@@ -277,6 +281,7 @@ void MainWindow::apply(const WindowUpdate& u) {
         menu_.checkProject->setEnabled(true);
         menu_.runGame->setEnabled(true);
         menu_.whereUsed->setEnabled(true);
+        menu_.findInProject->setEnabled(true);
     }
     if (u.showProjectPages && panels_->currentWidget() == noData_) {
         pages_->ensure();

@@ -1,5 +1,6 @@
 #include "object_page.h"
 
+#include "platform/list_filter.h"
 #include "platform/stats_panel.h"
 
 #include <QGroupBox>
@@ -24,7 +25,12 @@ ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
     // One line of text each: the view need not measure every entry again when one is added.
     list_->setUniformItemSizes(true);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('M'))));
+    filter_ = new ListFilter(
+        list_,
+        {QStringLiteral("txtFilter(%1)").arg(tab), QStringLiteral("lblFilterCount(%1)").arg(tab)},
+        objects->title(), objects);
     auto* objectsLayout = new QVBoxLayout(objects);
+    objectsLayout->addWidget(filter_);
     objectsLayout->addWidget(list_);
 
     auto* statsFrame = new QGroupBox(QString::fromUtf8(page.statsCaption), this);

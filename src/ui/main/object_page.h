@@ -1,6 +1,7 @@
 #pragma once
-// One object category's page fraTab(n): the frame with the list lstObjects(n) beside the
-// quick-statistics frame, whose cover fraCover(n) reads "[NO DATA]" while no object is shown.
+// One object category's page fraTab(n): the frame with the list lstObjects(n) and the filter
+// box txtFilter(n) over it, beside the quick-statistics frame, whose cover fraCover(n) reads
+// "[NO DATA]" while no object is shown.
 
 #include "model/stats_text.h"
 
@@ -11,6 +12,7 @@ class QListWidget;
 namespace mirelle {
 
 class CoveredStats;
+class ListFilter;
 
 class ObjectPage final : public QWidget {
     Q_OBJECT
@@ -19,6 +21,7 @@ public:
 
     Category category() const { return category_; }
     QListWidget* list() const { return list_; }
+    ListFilter* filter() const { return filter_; } // txtFilter(n) over the list
 
     void showStats(const StatTexts& texts); // hides the cover
     void showCover();
@@ -27,6 +30,7 @@ public:
 private:
     Category category_;
     QListWidget* list_;
+    ListFilter* filter_;
     CoveredStats* stats_;
 };
 

@@ -4,8 +4,11 @@
 #include "model/object_lists.h"
 #include "object_page.h"
 #include "platform/entry_list.h"
+#include "platform/list_filter.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QStackedWidget>
 
 namespace mirelle {
@@ -13,7 +16,15 @@ namespace mirelle {
 ObjectPages::ObjectPages(const Project& project, QStackedWidget* panels, QObject* parent)
     : QObject(parent)
     , project_(project)
-    , panels_(panels) {}
+    , panels_(panels) {
+    connect(new QShortcut(QKeySequence::Find, panels->window()), &QShortcut::activated, this,
+            [this] {
+                if (auto* shown = qobject_cast<ObjectPage*>(panels_->currentWidget())) {
+                    shown->filter()->box()->setFocus(Qt::ShortcutFocusReason);
+                    shown->filter()->box()->selectAll();
+                }
+            });
+}
 
 void ObjectPages::ensure() {
     if (frames_[LogTab])
@@ -23,7 +34,13 @@ void ObjectPages::ensure() {
         const int tab = tabOf(categoryPage.category);
         frames_[tab] = objectPage;
         QListWidget* l = objectPage->list();
-        connect(l, &QListWidget::currentRowChanged, this, [this, tab] { showSelected(tab); });
+        connect(l, &QListWidget::currentRowChanged, this, [this, tab](int row) {
+            // The filter hid the entry and left none seen: nothing is selected.
+            if (row < 0)
+                page(tab)->showCover();
+            else
+                showSelected(tab);
+        });
         connect(l, &QListWidget::itemClicked, this, [this, tab] { showSelected(tab); });
         keepCurrentSelected(l);
     }
@@ -48,8 +65,19 @@ QListWidget* ObjectPages::list(int tab) {
 }
 
 void ObjectPages::selectEntry(int tab, int row) {
-    selectRowQuietly(list(tab), row);
-    showSelected(tab);
+    QListWidget* l = list(tab);
+    if (row >= 0 && row < l->count() && l->isRowHidden(row))
+        page(tab)->filter()->clear();
+    selectRowQuietly(l, row);
+    if (row < 0)
+        page(tab)->showCover();
+    else
+        showSelected(tab);
+}
+
+void ObjectPages::selectFirstSeen(int tab) {
+    if (const int row = nearestSeenRow(list(tab), 0); row >= 0)
+        selectEntry(tab, row);
 }
 
 void ObjectPages::showSelected(int tab) {
@@ -73,6 +101,8 @@ void ObjectPages::rebuildList(int tab, bool keepSelection) {
     QListWidget* l = list(tab);
     const int previous = l->currentRow();
     const ObjectList& entries = project_.list(categoryOf(tab));
+    if (!keepSelection)
+        page(tab)->filter()->clear();
     showEntries(l, entries);
     if (entries.empty() || !keepSelection) {
         // A list refilled or emptied has no object to show.
@@ -80,7 +110,7 @@ void ObjectPages::rebuildList(int tab, bool keepSelection) {
         return;
     }
     if (previous >= 0)
-        selectRowQuietly(l, std::min(previous, static_cast<int>(entries.size()) - 1));
+        selectRowQuietly(l, nearestSeenRow(l, previous));
 }
 
 } // namespace mirelle

@@ -32,6 +32,7 @@ inline Category categoryOf(int tab) {
 class ObjectPages : public QObject {
     Q_OBJECT
 public:
+    // Ctrl+F in the panels' window goes to the filter of the page shown.
     ObjectPages(const Project& project, QStackedWidget* panels, QObject* parent);
 
     // Builds the pages into the panels, once; built() tells when.
@@ -41,14 +42,18 @@ public:
     ObjectPage* page(int tab); // nullptr past the object tabs
     QListWidget* list(int tab);
 
-    // Selects the row without reporting it, then shows its object's statistics.
+    // Selects the row without reporting it, then shows its object's statistics. An entry the
+    // filter hides is shown first (the filter is cleared); -1 selects none and shows the cover.
     void selectEntry(int tab, int row);
+    // Selects the first entry the filter leaves seen, if any.
+    void selectFirstSeen(int tab);
     // Shows the statistics of the list's selected entry, when there is one.
     void showSelected(int tab);
     // Shows the statistics of the object in the category's slot, or the cover for a claimed
     // object that was never opened.
     void updateStats(Category c, int slot);
-    // Fills the list again from the project; keepSelection keeps the row (or the last).
+    // Fills the list again from the project; keepSelection keeps the row (or the nearest one
+    // seen), and the filter, which a fresh list loses.
     void rebuildList(int tab, bool keepSelection);
 
 signals:

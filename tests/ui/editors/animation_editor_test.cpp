@@ -155,8 +155,8 @@ TEST_F(AnimationEditorTest, TabFollowsTheLayout) {
             w = w->nextInFocusChain();
         } while (w != first && w != &dlg);
         const std::vector<std::string> expected = {
-            "txtAnimID", "txtAnimDelaysFrame", "txtAnimDelaysAnim", "lstAnimSequence",
-            "txtAnimSequenceAdd", "cmdAnimSequenceAdd", "cmdAnimSequenceDelete",
+            "txtAnimID", "txtAnimDelaysFrame", "txtAnimDelaysAnim", "txtAnimSequenceFilter",
+            "lstAnimSequence", "txtAnimSequenceAdd", "cmdAnimSequenceAdd", "cmdAnimSequenceDelete",
             "cmdAnimSequenceUp", "cmdAnimSequenceDown", "chkAnimPlay", "chkAnimRepeat",
             "optAnimDirectionForward", "optAnimDirectionReverse", "txtAnimDefaultFrame",
             // the preview, after the window's own

@@ -2,8 +2,10 @@
 // "null" shown as an empty box.
 #include "editor_test_support.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 
 using namespace mirelle;
@@ -73,6 +75,43 @@ TEST_F(Pickers, StoreAPickedCandidate) {
     EXPECT_EQ(p.Texts[text].FontID, "Serif");
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(p.Texts[text].FontID, "Mono");
+}
+
+// Typing narrows the candidates to those holding the text anywhere, case ignored; a picked one
+// is stored as it is spelled, a typed text as it was typed, Enter too.
+TEST_F(Pickers, NarrowAsTypedAndStoreByTheSameRule) {
+    auto editor = openEditor(p, Category::Cursors, cursor);
+    auto* box = control<QComboBox>(editor.get(), "cmbCursorImage");
+    box->setFocus();
+    QCompleter* narrowing = box->completer();
+    ASSERT_NE(narrowing, nullptr);
+    const auto offered = [narrowing] {
+        QStringList out;
+        for (int row = 0; row < narrowing->completionModel()->rowCount(); ++row)
+            out << narrowing->completionModel()->index(row, 0).data().toString();
+        return out;
+    };
+    QTest::keyClicks(box->lineEdit(), "ET");
+    EXPECT_EQ(offered(), (QStringList{"Zeta", "Zeta"})); // in the middle, case ignored
+    EXPECT_TRUE(narrowing->popup()->isVisible());
+    EXPECT_EQ(p.Cursors[cursor].Image, "ET"); // typed text is stored as typed
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(p.Cursors[cursor].Image, "ET"); // Enter does not take a candidate's spelling
+    EXPECT_EQ(box->count(), 3);
+
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "lph");
+    EXPECT_EQ(offered(), QStringList{"Alpha"});
+    QTest::keyClick(narrowing->popup(), Qt::Key_Down);
+    QTest::keyClick(narrowing->popup(), Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), "Alpha");
+    EXPECT_EQ(p.Cursors[cursor].Image, "Alpha");
+
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "qq");
+    EXPECT_TRUE(offered().isEmpty());
+    EXPECT_FALSE(narrowing->popup()->isVisible());
+    EXPECT_EQ(p.Cursors[cursor].Image, "qq");
 }
 
 TEST_F(Pickers, ShowStoredNullAsEmpty) {

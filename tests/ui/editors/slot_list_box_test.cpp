@@ -4,6 +4,7 @@
 #include "model/scripted_prompts.h"
 #include "ui/kit/slot_list_box.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -211,6 +212,49 @@ TEST_F(SlotListBoxTest, KeysInTheListPressTheEnabledButtons) {
     QTest::keyClick(list(), Qt::Key_Up); // a plain arrow only moves the selection
     EXPECT_EQ(stored(), (std::vector<std::string>{"A", "B", "D"}));
     EXPECT_EQ(list()->currentRow(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// With a filter over the list, Up, Dw and "-" act on the entry seen selected: Up and Dw move
+// it past the hidden entries to beyond the seen one next to it.
+TEST_F(SlotListBoxTest, WithAFilterTheButtonsActOnTheEntrySeen) {
+    box.addButton()->setEnabled(true);
+    for (const char* id : {"A1", "B", "C", "A2", "D"})
+        add(id);
+    box.addFilter("txtEntriesFilter", "Entries");
+    auto* filter = box.findChild<QLineEdit*>("txtEntriesFilter");
+    ASSERT_NE(filter, nullptr);
+    const auto order = [this] {
+        std::vector<std::string> ids;
+        for (const ListEntry& e : entries.entries())
+            ids.push_back(e.text);
+        return ids;
+    };
+    const auto seenSelected = [this] {
+        const int row = list()->currentRow();
+        return row < 0 || list()->isRowHidden(row) ? std::string()
+                                                   : list()->item(row)->text().toStdString();
+    };
+    QTest::keyClicks(filter, "a"); // A1 and A2 seen; D was selected and is hidden
+    EXPECT_EQ(seenSelected(), "A2");
+    button("cmdUp")->click();
+    EXPECT_EQ(order(), (std::vector<std::string>{"A2", "A1", "B", "C", "D"}));
+    EXPECT_EQ(shown(), order());
+    EXPECT_EQ(seenSelected(), "A2");
+    EXPECT_TRUE(list()->isRowHidden(2)); // B stays hidden in its new place
+    button("cmdDown")->click();
+    EXPECT_EQ(order(), (std::vector<std::string>{"A1", "A2", "B", "C", "D"}));
+    button("cmdDown")->click(); // past the last seen: to the end
+    EXPECT_EQ(order(), (std::vector<std::string>{"A1", "B", "C", "D", "A2"}));
+    EXPECT_EQ(seenSelected(), "A2");
+    button("cmdDelete")->click();
+    EXPECT_EQ(order(), (std::vector<std::string>{"A1", "B", "C", "D"}));
+    EXPECT_EQ(seenSelected(), "A1"); // the nearest seen entry, not the hidden D in its place
+    for (int i = 0; i < list()->count(); ++i)
+        EXPECT_EQ(list()->item(i)->data(Qt::UserRole).toInt(), entries.slotAt(i));
 }
 
 } // namespace

@@ -137,8 +137,8 @@ TEST_F(MainWindowTest, TabGoesFromTheStripThroughThePageToTheObjectButtons) {
         w = QApplication::focusWidget();
     }
     chain.removeDuplicates();
-    EXPECT_EQ(chain, (QStringList{"DataTabStrip", "lstObjects(2)", "cmdObjAdd", "cmdObjEdit",
-                                  "cmdObjRemove"}));
+    EXPECT_EQ(chain, (QStringList{"DataTabStrip", "txtFilter(2)", "lstObjects(2)", "cmdObjAdd",
+                                  "cmdObjEdit", "cmdObjRemove"}));
 }
 
 TEST_F(MainWindowTest, NewShowsTheApplicationPageAndEnablesSave) {
