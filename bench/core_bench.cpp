@@ -13,6 +13,7 @@
 #include "generate/engine_files.h"
 #include "generate/gen_data.h"
 #include "model/object_lists.h"
+#include "model/project_search.h"
 #include "projectfile/project_json.h"
 #include "projectfile/project_reader.h"
 #include "projectfile/project_writer.h"
@@ -226,6 +227,23 @@ void checkCore(benchmark::State& state, mb::Scale s) {
     tag(state, s, 0);
 }
 
+// Find in Project as the window runs it: at most 300 results kept, every text walked. A word
+// found in few texts, and a letter found in nearly all (the limit is reached early; the count
+// goes on to the end).
+void findRare(benchmark::State& state, mb::Scale s) {
+    const Project p = mb::makeProject(s.sprites);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mirelle::searchProject(p, "game over", 300).total);
+    tag(state, s, 0);
+}
+
+void findCommon(benchmark::State& state, mb::Scale s) {
+    const Project p = mb::makeProject(s.sprites);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mirelle::searchProject(p, "A", 300).total);
+    tag(state, s, 0);
+}
+
 std::string generateFolder(const mb::Scale& s, const char* kind) {
     return fixture().scratch + kind + "_" + s.name + "/";
 }
@@ -410,6 +428,8 @@ void registerAll() {
     add("format/copy_reused", formatCopyReused, full);
     add("recovery/snapshot", recoverySnapshot, full);
     add("recovery/copy", recoveryCopy, full);
+    add("find/rare", findRare, full);
+    add("find/common", findCommon, full);
 }
 
 } // namespace

@@ -216,6 +216,10 @@ int main(int argc, char* argv[]) {
                  "<= 100 ms");
         ratioRow("  recovery copy written whole / core write", m("recovery/copy/full"),
                  m("write/core/full"), 1.5, "(info)");
+        // Find in Project searches as the user types: each answer within 50 ms.
+        limitRow("Find in Project, a word in few texts", m("find/rare/full"), 50, "ms", "<= 50 ms");
+        limitRow("Find in Project, a letter in nearly all", m("find/common/full"), 50, "ms",
+                 "<= 50 ms");
         limitRow("core check (every path looked for)", m("check/core/full"), 500, "ms",
                  "<= 500 ms");
         {

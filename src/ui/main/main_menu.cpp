@@ -59,6 +59,8 @@ MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
     edit->addAction(m.redo);
     addSeparator(edit, "mnuEditSep");
     m.whereUsed = addItem(edit, "mnuWhereUsed", "Where &Used", QKeySequence("Ctrl+U"), false);
+    m.findInProject = addItem(edit, "mnuFindInProject", "&Find in Project...",
+                              QKeySequence("Ctrl+Shift+F"), false);
 
     QMenu* tools = window->menuBar()->addMenu("&Tools");
     tools->setObjectName("mnuTools");

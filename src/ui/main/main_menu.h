@@ -20,10 +20,11 @@ struct MainMenu {
     QMenu* recent; // after the File menu's own items
     QAction* undo;
     QAction* redo;
-    QAction* whereUsed;    // Edit > Where Used, once a project exists
-    QAction* checkProject; // Tools > Check Project, once a project exists
-    QAction* runGame;      // Tools > Run Game (F5), once a project exists
-    QAction* commands;     // Tools > Commands...
+    QAction* whereUsed;     // Edit > Where Used, once a project exists
+    QAction* findInProject; // Edit > Find in Project, once a project exists
+    QAction* checkProject;  // Tools > Check Project, once a project exists
+    QAction* runGame;       // Tools > Run Game (F5), once a project exists
+    QAction* commands;      // Tools > Commands...
     QAction* onlineHelp;
     QAction* about;
 };
