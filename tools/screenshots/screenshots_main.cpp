@@ -94,16 +94,28 @@ public:
         return modal([&] { click(button); });
     }
 
-    // A window that stays open beside the main window, opened from a menu.
-    QImage beside(const char* menuItem, const char* name) {
+    // A window that stays open beside the main window, opened from a menu; prepare acts in
+    // it before it is drawn.
+    QImage beside(const char* menuItem, const char* name, const Prepare& prepare = {}) {
         auto* item = window_.findChild<QAction*>(menuItem);
         if (!item)
             throw std::runtime_error(std::string("no menu item ") + menuItem);
         item->trigger();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
+            if (w->objectName() == name && w->isVisible()) {
+                if (prepare)
+                    prepare(*w);
                 return w->grab().toImage();
+            }
         throw std::runtime_error(std::string("no window ") + name);
+    }
+
+    // Types into a box of the main window.
+    void type(const char* box, const char* text) {
+        auto* b = window_.findChild<QLineEdit*>(box);
+        if (!b)
+            throw std::runtime_error(std::string("no box ") + box);
+        b->setText(QString::fromUtf8(text));
     }
 
     // The editor of the demo project's object, opened with Edit Properties; prepare acts in
@@ -212,6 +224,12 @@ const Shot Shots[] = {
     {"project-name.png", [](Studio& s) { return Studio::modal([&] { s.window().newProject(); }); }},
     {"main-window-application.png", [](Studio& s) { s.open(); s.show(1); return s.main(); }},
     {"main-window-images.png", [](Studio& s) { s.open(); s.show(4, "Logo"); return s.main(); }},
+    {"main-window-filter.png", [](Studio& s) {
+        s.open();
+        s.show(4);
+        s.type("txtFilter(4)", "er");
+        return s.main();
+    }},
     {"main-window-buttons.png", [](Studio& s) {
         s.open();
         s.show(2);
@@ -261,6 +279,12 @@ const Shot Shots[] = {
     {"file-filters.png", [](Studio& s) { return s.dialog(11, "cmdLogEditFile"); }},
     {"output-window.png", [](Studio& s) { s.open(); return s.output(); }},
     {"check-project.png", [](Studio& s) { s.open(); return s.beside("mnuCheckProject", "frmCheck"); }},
+    {"find-in-project.png", [](Studio& s) {
+        s.open();
+        return s.beside("mnuFindInProject", "frmFind", [](QWidget& find) {
+            find.findChild<QLineEdit*>("txtFind")->setText("garden");
+        });
+    }},
     {"load-error.png", [](Studio& s) { return Studio::modal([&] { s.open("damaged.dvb"); }); }},
     {"about.png", [](Studio& s) { return Studio::modal([&] { s.window().about(); }); }},
 };
