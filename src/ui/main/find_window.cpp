@@ -11,17 +11,19 @@
 
 namespace mirelle {
 
-FindWindow::FindWindow(const Project& project, std::function<void(int tab, int slot)> showPlace,
+FindWindow::FindWindow(const Project& project, std::function<void(int tab, int entry)> showPlace,
                        QWidget* parent)
-    : ResultsWindow({.window = "frmFind",
+    : ResultsWindow(project,
+                    {.window = "frmFind",
                      .frame = "fraFindResults",
                      .list = "lstFindResults",
                      .summary = "lblFindSummary",
                      .close = "cmdFindClose",
                      .title = "Find in Project",
-                     .caption = "Results"},
+                     .caption = "Results",
+                     .again = {},
+                     .againCaption = {}},
                     std::move(showPlace), parent)
-    , project_(project)
     , box_(new QLineEdit(this)) {
     box_->setObjectName("txtFind");
     box_->setClearButtonEnabled(true);
@@ -45,7 +47,8 @@ FindWindow::FindWindow(const Project& project, std::function<void(int tab, int s
 void FindWindow::find() {
     // What cannot be stored is in no text of the project.
     const std::optional<std::string> words = fromDisplay(box_->text());
-    const SearchResult found = words ? searchProject(project_, *words, ShownLimit) : SearchResult{};
+    const SearchResult found =
+        words ? searchProject(project(), *words, ShownLimit) : SearchResult{};
     QStringList lines;
     std::vector<ResultPlace> places;
     for (const SearchHit& hit : found.hits) {

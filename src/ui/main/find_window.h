@@ -17,7 +17,8 @@ public:
     // How many results the list shows at most.
     static constexpr std::size_t ShownLimit = 300;
 
-    FindWindow(const Project& project, std::function<void(int tab, int slot)> showPlace,
+    // showPlace(tab, entry) shows a tab and selects its list entry (-1: none).
+    FindWindow(const Project& project, std::function<void(int tab, int entry)> showPlace,
                QWidget* parent);
 
     QLineEdit* box() const { return box_; }
@@ -28,7 +29,6 @@ public:
     void focusBox();
 
 private:
-    const Project& project_;
     QLineEdit* box_;
 };
 

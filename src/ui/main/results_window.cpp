@@ -13,9 +13,10 @@
 
 namespace mirelle {
 
-ResultsWindow::ResultsWindow(const ResultsNames& names,
-                             std::function<void(int tab, int slot)> showPlace, QWidget* parent)
+ResultsWindow::ResultsWindow(const Project& project, const ResultsNames& names,
+                             std::function<void(int tab, int entry)> showPlace, QWidget* parent)
     : QDialog(parent)
+    , project_(project)
     , showPlace_(std::move(showPlace))
     , top_(new QVBoxLayout) {
     setObjectName(names.window);
@@ -42,6 +43,13 @@ ResultsWindow::ResultsWindow(const ResultsNames& names,
     close->setAutoDefault(false); // Enter in the list goes to its result, never to a button
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    if (!names.again.isEmpty()) {
+        auto* again = new QPushButton(names.againCaption, this);
+        again->setObjectName(names.again);
+        again->setAutoDefault(false);
+        buttons->addWidget(again);
+        connect(again, &QPushButton::clicked, this, [this] { listAgain(); });
+    }
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
@@ -85,7 +93,14 @@ void ResultsWindow::activate(int row) {
     if (row < 0 || row >= static_cast<int>(places_.size()))
         return;
     const ResultPlace& place = places_[static_cast<std::size_t>(row)];
-    showPlace_(place.tab, place.slot);
+    if (place.tab < 2 || place.tab > 10) {
+        showPlace_(place.tab, -1); // the settings
+        return;
+    }
+    const ObjectList& entries = project_.list(static_cast<Category>(place.tab));
+    for (int entry = 0; entry < static_cast<int>(entries.size()); ++entry)
+        if (entries[static_cast<std::size_t>(entry)].slot == place.slot)
+            showPlace_(place.tab, entry);
 }
 
 } // namespace mirelle

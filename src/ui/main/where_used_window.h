@@ -3,19 +3,14 @@
 // a list, each leading to its place as the check's findings do. Activating a place (Enter or
 // a double click) shows its tab in the main window and selects the object that names it. The
 // window stays open beside the main window; Look Again lists the places as they are then.
+// Its shape is the results window's, as Find in Project's.
 
 #include "model/reference_index.h"
-
-#include <QDialog>
-#include <functional>
-#include <vector>
-
-class QLabel;
-class QListWidget;
+#include "results_window.h"
 
 namespace mirelle {
 
-class WhereUsedWindow : public QDialog {
+class WhereUsedWindow final : public ResultsWindow {
     Q_OBJECT
 public:
     // showPlace(tab, entry) shows a place's tab and selects its list entry.
@@ -25,17 +20,12 @@ public:
     // Lists the places naming the object in the category's slot, as the project is now.
     void showFor(Category c, int slot);
 
-private:
-    void lookAgain();
-    void activate(int row);
+protected:
+    void listAgain() override;
 
-    const Project& project_;
-    std::function<void(int, int)> showPlace_;
+private:
     Category category_ = Category::Buttons;
     int slot_ = -1;
-    std::vector<Reference> places_;
-    QListWidget* list_ = nullptr;
-    QLabel* summary_ = nullptr;
 };
 
 } // namespace mirelle
