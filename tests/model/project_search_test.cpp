@@ -11,13 +11,12 @@ using testsupport::place;
 
 namespace {
 
-struct Case {
-    const char* text;
-    const char* words;
-    std::size_t at;
-};
-
 TEST(ProjectSearch, FindsTheWordsAnywhereInATextCaseIgnored) {
+    struct Case {
+        const char* text;
+        const char* words;
+        std::size_t at;
+    };
     const std::size_t none = std::string_view::npos;
     const Case cases[] = {
         {"the door opens", "", none},       // empty words find nothing
@@ -44,7 +43,7 @@ TEST(ProjectSearch, FindsTheWordsAnywhereInATextCaseIgnored) {
 }
 
 // A project with "door" in every kind of text field, and where nothing may find it.
-Project doorProject() {
+Project searchedProject() {
     Project p = freshProject("Doors");
     p.AppSettings.WindowPropsCaption = "The Door Quest";
     p.AppSettings.SplashImagePropsPath = "art/DOOR.png";
@@ -75,7 +74,7 @@ Project doorProject() {
 }
 
 TEST(ProjectSearch, FindsAMatchInEveryKindOfFieldInTabOrder) {
-    const SearchResult found = searchProject(doorProject(), "door", 100);
+    const SearchResult found = searchProject(searchedProject(), "door", 100);
     std::vector<std::string> lines;
     for (const SearchHit& h : found.hits)
         lines.push_back(h.line());
@@ -104,7 +103,7 @@ TEST(ProjectSearch, FindsAMatchInEveryKindOfFieldInTabOrder) {
 }
 
 TEST(ProjectSearch, ShowsTheFirstResultsAndCountsTheRest) {
-    const Project p = doorProject();
+    const Project p = searchedProject();
     const SearchResult found = searchProject(p, "DOOR", 3);
     ASSERT_EQ(found.hits.size(), 3u);
     EXPECT_EQ(found.total, 9u);

@@ -20,16 +20,16 @@ using namespace mirelle;
 
 namespace {
 
-const std::vector<std::string> ImageIds = {"Wall",      "door_red", "Floor",
-                                           "DOOR_blue", "window",   "backdoor"};
+const std::vector<std::string> FilteredImageIds = {"Wall",      "door_red", "Floor",
+                                                   "DOOR_blue", "window",   "backdoor"};
 
 class ListFilterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Project p = testsupport::freshProject("Filters");
-        for (int slot = 0; slot < static_cast<int>(ImageIds.size()); ++slot)
+        for (int slot = 0; slot < static_cast<int>(FilteredImageIds.size()); ++slot)
             testsupport::place(p, Category::Images, p.Images, slot,
-                               ImageIds[static_cast<std::size_t>(slot)]);
+                               FilteredImageIds[static_cast<std::size_t>(slot)]);
         testsupport::place(p, Category::Fonts, p.Fonts, 0, "Serif");
         testsupport::writeBytes(dir.file("filters.dvb"), testsupport::writeOk(p));
         window.show();
@@ -100,7 +100,7 @@ TEST_F(ListFilterTest, CommandsActOnTheEntrySeenSelected) {
         const char* removed; // the image the removal takes
     };
     const Case cases[] = {
-        {"", ImageIds, "", 2, "Floor"},
+        {"", FilteredImageIds, "", 2, "Floor"},
         {"zzz", {}, "0 of 6", -1, nullptr},
         {"DOOR", {"door_red", "DOOR_blue", "backdoor"}, "3 of 6", 2, "backdoor"},
         {"r_b", {"DOOR_blue"}, "1 of 6", 0, "DOOR_blue"},
@@ -121,7 +121,7 @@ TEST_F(ListFilterTest, CommandsActOnTheEntrySeenSelected) {
         if (c.pick < 0) {
             find<QWidget>("cmdObjRemove")->setEnabled(true);
             QTest::keyClick(images(), Qt::Key_Delete);
-            EXPECT_EQ(stored(), ImageIds); // nothing seen, nothing removed
+            EXPECT_EQ(stored(), FilteredImageIds); // nothing seen, nothing removed
             continue;
         }
         clickSeen(c.pick);
@@ -134,7 +134,7 @@ TEST_F(ListFilterTest, CommandsActOnTheEntrySeenSelected) {
                   }),
                   picked);
         QTest::keyClick(images(), Qt::Key_Delete);
-        std::vector<std::string> left = ImageIds;
+        std::vector<std::string> left = FilteredImageIds;
         std::erase(left, c.removed);
         EXPECT_EQ(stored(), left);
         // The entry now selected is one the user sees, or none is.
@@ -158,7 +158,7 @@ TEST_F(ListFilterTest, TheBoxIsNamedByItsListReachedByCtrlFAndClearedByEscape) {
     EXPECT_EQ(seen().size(), 3u);
     QTest::keyClick(filter(), Qt::Key_Escape);
     EXPECT_EQ(filter()->text(), "");
-    EXPECT_EQ(seen(), ImageIds);
+    EXPECT_EQ(seen(), FilteredImageIds);
 
     // Ctrl+F on another page goes to that page's filter.
     window.selectTab(tabOf(Category::Fonts));
@@ -170,7 +170,7 @@ TEST_F(ListFilterTest, OpeningOrMakingAProjectClearsTheFilters) {
     QTest::keyClicks(filter(), "door");
     window.openProjectFile(dir.file("filters.dvb"));
     EXPECT_EQ(filter()->text(), "");
-    EXPECT_EQ(seen(), ImageIds);
+    EXPECT_EQ(seen(), FilteredImageIds);
     QTest::keyClicks(filter(), "door");
     prompts.names.push_back("Fresh");
     window.newProject();

@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> copies() {
+std::vector<fs::path> recoveryCopiesLeft() {
     std::vector<fs::path> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(
@@ -36,7 +36,7 @@ std::vector<fs::path> copies() {
 }
 
 bool copyHoldsTheEdit() {
-    const auto found = copies();
+    const auto found = recoveryCopiesLeft();
     return found.size() == 1 && readBytes(found[0].string()).find("C:\\Quest") != std::string::npos;
 }
 
@@ -100,14 +100,14 @@ TEST_F(SessionEndTest, ASignalKeepsTheUnsavedWorkForTheNextStart) {
         while (!said.contains("ready") && child.waitForReadyRead(20000))
             said += child.readAllStandardOutput();
         ASSERT_TRUE(said.contains("ready")) << said.toStdString();
-        EXPECT_TRUE(copies().empty()) << "copied before the signal";
+        EXPECT_TRUE(recoveryCopiesLeft().empty()) << "copied before the signal";
 
         ::kill(static_cast<pid_t>(child.processId()), c.signal);
         ASSERT_TRUE(child.waitForFinished(20000)) << "the editor did not end";
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 128 + c.signal);
         if (!c.edited) {
-            EXPECT_TRUE(copies().empty());
+            EXPECT_TRUE(recoveryCopiesLeft().empty());
             continue;
         }
         EXPECT_TRUE(copyHoldsTheEdit());
@@ -162,7 +162,7 @@ TEST_F(SessionEndTest, ALogoutThatMayAskAsksOnceAsExitDoes) {
         EXPECT_TRUE(session->commitData(false));
         window.close();
         EXPECT_EQ(prompts.asked.size(), asked);
-        EXPECT_TRUE(copies().empty());
+        EXPECT_TRUE(recoveryCopiesLeft().empty());
         EXPECT_FALSE(window.isVisible());
     }
 }
