@@ -11,11 +11,11 @@
 namespace mirelle {
 
 struct RunCommand {
-    std::string name;
-    std::string program;
-    std::vector<std::string> arguments; // one entry per argument, blanks and quotes kept
-    std::string workingFolder;          // empty: the project's folder
-    bool generateFirst = true;          // Generate Data runs before the program starts
+    std::string name{};
+    std::string program{};
+    std::vector<std::string> arguments{}; // one entry per argument, blanks and quotes kept
+    std::string workingFolder{};          // empty: the project's folder
+    bool generateFirst = true;            // Generate Data runs before the program starts
 };
 
 // What the placeholders stand for at the moment a command starts.
@@ -24,7 +24,7 @@ struct PlaceholderValues {
     std::string projectFolder; // ${ProjectFolder}
     std::string outputFolder;  // ${OutputFolder}, where the last generation wrote
     std::string rootFolder;    // ${RootFolder}
-    std::string selectedId;    // ${SelectedID}, the ID of the object selected in the main window
+    std::string selectedId{};  // ${SelectedID}, the ID of the object selected in the main window
 };
 
 // The placeholders as the user types them, in the order the Commands window lists them.
@@ -37,7 +37,7 @@ std::string expandPlaceholders(std::string_view text, const PlaceholderValues& v
 
 // A command ready to start: program, arguments and working folder expanded.
 struct ExpandedCommand {
-    std::string program;
+    std::string program{};
     std::vector<std::string> arguments;
     std::string workingFolder;
 };
