@@ -5,10 +5,7 @@
 
 namespace mirelle {
 
-namespace {
-
-// The lines of a list, cut after QuestionListLimit with "and N more".
-std::string listed(const std::vector<std::string>& lines) {
+std::string listedLines(const std::vector<std::string>& lines) {
     std::string out;
     const int shown = std::min(static_cast<int>(lines.size()), QuestionListLimit);
     for (int i = 0; i < shown; ++i)
@@ -17,8 +14,6 @@ std::string listed(const std::vector<std::string>& lines) {
         out += "\nand " + plainForm(static_cast<int>(lines.size()) - shown) + " more";
     return out;
 }
-
-} // namespace
 
 bool idTakenByAnother(const Project& p, Category c, int slot, std::string_view id) {
     for (const ListEntry& e : p.list(c)) {
@@ -54,7 +49,7 @@ std::string renameQuestion(std::span<const Reference> refs, std::string_view old
     std::vector<std::string> lines;
     for (const Reference& r : refs)
         lines.push_back(r.place());
-    return q + "\n" + listed(lines);
+    return q + "\n" + listedLines(lines);
 }
 
 std::string removeQuestion(std::span<const Reference> refs, std::string_view id) {
@@ -75,7 +70,7 @@ std::string removeQuestion(std::span<const Reference> refs, std::string_view id)
     }
     const bool one = holders.size() == 1;
     return quotedOnOneLine(id) + " is named by " + plainForm(static_cast<int>(holders.size())) +
-           (one ? " object" : " objects") + ". Remove it anyway?\n" + listed(lines);
+           (one ? " object" : " objects") + ". Remove it anyway?\n" + listedLines(lines);
 }
 
 void renameObject(Project& p, Category c, int slot, const std::string& newId,

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirelle {
 
@@ -18,6 +19,10 @@ inline constexpr std::string_view RemoveQuestionTitle = "Remove Object";
 // How many places or objects a question lists before it says "and N more": what a screen
 // shows without scrolling.
 inline constexpr int QuestionListLimit = 15;
+
+// The lines of a question's list, each led by a line break, cut after QuestionListLimit with
+// "and N more".
+std::string listedLines(const std::vector<std::string>& lines);
 
 // Whether an opened object of the category other than the one in `slot` carries the ID: a
 // place naming it would then name whichever of the two comes first in the list.
