@@ -58,6 +58,14 @@ MainMenu buildMainMenu(QMainWindow* window, QUndoStack* history) {
     edit->addAction(m.undo);
     edit->addAction(m.redo);
     addSeparator(edit, "mnuEditSep");
+    // Keys none of the File menu's own take: Ctrl+A, Ctrl+D and Ctrl+X stay Save As, Generate
+    // Data As and Exit.
+    m.cut = addItem(edit, "mnuCut", "Cu&t", QKeySequence("Shift+Del"), false);
+    m.copy = addItem(edit, "mnuCopy", "&Copy", QKeySequence("Ctrl+C"), false);
+    m.paste = addItem(edit, "mnuPaste", "&Paste", QKeySequence("Ctrl+V"), false);
+    m.duplicate = addItem(edit, "mnuDuplicate", "&Duplicate", QKeySequence("Ctrl+Shift+D"), false);
+    m.selectAll = addItem(edit, "mnuSelectAll", "Select &All", QKeySequence("Ctrl+Shift+A"), false);
+    addSeparator(edit, "mnuEditSep2");
     m.whereUsed = addItem(edit, "mnuWhereUsed", "Where &Used", QKeySequence("Ctrl+U"), false);
     m.findInProject = addItem(edit, "mnuFindInProject", "&Find in Project...",
                               QKeySequence("Ctrl+Shift+F"), false);

@@ -20,6 +20,11 @@ struct MainMenu {
     QMenu* recent; // after the File menu's own items
     QAction* undo;
     QAction* redo;
+    QAction* selectAll; // the commands over the shown list's selection, once a project exists
+    QAction* duplicate;
+    QAction* cut;
+    QAction* copy;
+    QAction* paste;
     QAction* whereUsed;     // Edit > Where Used, once a project exists
     QAction* findInProject; // Edit > Find in Project, once a project exists
     QAction* checkProject;  // Tools > Check Project, once a project exists

@@ -20,6 +20,7 @@
 #include "recovery_keeper.h"
 #include "recovery_offer.h"
 #include "run_game.h"
+#include "selection_commands.h"
 #include "settings_openers.h"
 #include "status_report.h"
 #include "undo_history.h"
@@ -86,6 +87,12 @@ void MainWindow::build() {
     new WhereUsed(
         project_, prompts_, *pages_, menu_.whereUsed, [this] { return shownTab_; },
         [this](int tab, int entry) { showPlace(tab, entry); }, this);
+    selection_ = new SelectionCommands(
+        project_, prompts_, *history_, *pages_,
+        {menu_.selectAll, menu_.duplicate, menu_.copy, menu_.cut, menu_.paste},
+        [this] { return shownTab_; }, [this] { objects_->removeObject(); }, this);
+    connect(selection_, &SelectionCommands::listChanged, this,
+            [this] { objects_->enableRemove(true); });
     // An opened project's objects can be edited at once.
     connect(files_, &FileCommands::opened, objects_, &ObjectCommands::enableEdit);
     // Room for the object buttons and a few more list entries than the pages need.
@@ -282,6 +289,7 @@ void MainWindow::apply(const WindowUpdate& u) {
         menu_.runGame->setEnabled(true);
         menu_.whereUsed->setEnabled(true);
         menu_.findInProject->setEnabled(true);
+        selection_->enable();
     }
     if (u.showProjectPages && panels_->currentWidget() == noData_) {
         pages_->ensure();

@@ -29,6 +29,7 @@ class ObjectPages;
 class OutputWindow;
 class RunGame;
 class RecoveryKeeper;
+class SelectionCommands;
 class StatusReport;
 class SettingsOpeners;
 class UndoHistory;
@@ -110,6 +111,7 @@ private:
     FileCommands* files_ = nullptr;
     ObjectPages* pages_ = nullptr;
     ObjectCommands* objects_ = nullptr;
+    SelectionCommands* selection_ = nullptr;
     SettingsOpeners* settings_ = nullptr;
     CheckWindow* check_ = nullptr;   // made at the first check, then shown again
     OutputWindow* output_ = nullptr; // Run Game's output, docked below the pages

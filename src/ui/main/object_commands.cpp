@@ -1,5 +1,6 @@
 #include "object_commands.h"
 
+#include "model/object_copies.h"
 #include "model/object_lists.h"
 #include "model/object_rename.h"
 #include "object_page.h"
@@ -154,6 +155,11 @@ void ObjectCommands::removeObject() {
     if (!sel)
         return;
     const auto [t, c, l, row] = *sel;
+    const std::vector<int> entries = pages_.selectedEntries(t);
+    if (entries.size() > 1) {
+        removeObjects(t, c, entries);
+        return;
+    }
     const int slot = project_.list(c)[row].slot;
     if (!confirmRemoval(project_, prompts_, c, slot))
         return;
@@ -162,11 +168,30 @@ void ObjectCommands::removeObject() {
                  ChangeScope::object(c, slot), [&](Project& p) { next = removeEntry(p, c, row); });
     showRemoval(
         l, row, next.value_or(-1), [this, t](int entry) { pages_.selectEntry(t, entry); },
-        [this, t] {
-            remove_->setEnabled(false);
-            edit_->setEnabled(true);
-            pages_.page(t)->showCover();
-        });
+        [this, t] { showEmptied(t); });
+}
+
+void ObjectCommands::removeObjects(int tab, Category c, const std::vector<int>& entries) {
+    if (!confirmRemovingMany(project_, prompts_, c, entries))
+        return;
+    ChangeScope scope;
+    scope.lists.push_back(c);
+    for (const int e : entries)
+        scope.records.emplace_back(c, project_.list(c)[e].slot);
+    std::optional<int> next;
+    history_.run(QStringLiteral("Remove %1 Objects").arg(entries.size()), scope,
+                 [&](Project& p) { next = removeEntries(p, c, entries); });
+    pages_.rebuildList(tab, false);
+    if (next)
+        pages_.selectEntry(tab, *next);
+    else
+        showEmptied(tab);
+}
+
+void ObjectCommands::showEmptied(int tab) {
+    remove_->setEnabled(false);
+    edit_->setEnabled(true);
+    pages_.page(tab)->showCover();
 }
 
 } // namespace mirelle

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -54,6 +55,10 @@ private:
         int row;
     };
     std::optional<Selection> selection();
+    // Remove Object over several selected entries: one question, one step.
+    void removeObjects(int tab, Category c, const std::vector<int>& entries);
+    // The list has no entry left.
+    void showEmptied(int tab);
 
     Project& project_;
     Prompts& prompts_;

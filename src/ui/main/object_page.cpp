@@ -21,7 +21,7 @@ ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
     list_ = new QListWidget(objects);
     list_->setObjectName(QStringLiteral("lstObjects(%1)").arg(tab));
     list_->setAccessibleName(objects->title()); // a screen reader names the list by its frame
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // One line of text each: the view need not measure every entry again when one is added.
     list_->setUniformItemSizes(true);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('M'))));

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace mirelle {
 
@@ -78,6 +80,34 @@ void ObjectPages::selectEntry(int tab, int row) {
 void ObjectPages::selectFirstSeen(int tab) {
     if (const int row = nearestSeenRow(list(tab), 0); row >= 0)
         selectEntry(tab, row);
+}
+
+std::vector<int> ObjectPages::selectedEntries(int tab) {
+    QListWidget* l = list(tab);
+    const int size = static_cast<int>(project_.list(categoryOf(tab)).size());
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : l->selectedItems())
+        if (const int row = l->row(item); !item->isHidden() && row < size)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty() && l->currentRow() >= 0 && l->currentRow() < size &&
+        !l->currentItem()->isHidden())
+        rows.push_back(l->currentRow());
+    return rows;
+}
+
+void ObjectPages::selectEntries(int tab, const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    QListWidget* l = list(tab);
+    {
+        const QSignalBlocker block(l);
+        l->setCurrentRow(rows.back());
+        for (const int row : rows)
+            if (QListWidgetItem* item = l->item(row))
+                item->setSelected(true);
+    }
+    showSelected(tab);
 }
 
 void ObjectPages::showSelected(int tab) {

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <array>
+#include <vector>
 
 class QListWidget;
 class QStackedWidget;
@@ -47,6 +48,11 @@ public:
     void selectEntry(int tab, int row);
     // Selects the first entry the filter leaves seen, if any.
     void selectFirstSeen(int tab);
+    // The entries the user sees selected, in list order: a row is its entry's position, and a
+    // row a filter hides is not seen. The current entry alone when none is.
+    std::vector<int> selectedEntries(int tab);
+    // Selects the rows, the last of them current, and shows its statistics.
+    void selectEntries(int tab, const std::vector<int>& rows);
     // Shows the statistics of the list's selected entry, when there is one.
     void showSelected(int tab);
     // Shows the statistics of the object in the category's slot, or the cover for a claimed
