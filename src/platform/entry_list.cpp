@@ -97,7 +97,8 @@ void exchangeRows(QListWidget* list, int a, int b, const ListEntry& atA, const L
 
 void selectRowQuietly(QListWidget* list, int row) {
     const QSignalBlocker block(list);
-    list->setCurrentRow(row);
+    // The row alone: a list taking several selected entries would add it to them.
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
 void keepCurrentSelected(QListWidget* list) {

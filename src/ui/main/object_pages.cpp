@@ -102,7 +102,7 @@ void ObjectPages::selectEntries(int tab, const std::vector<int>& rows) {
     QListWidget* l = list(tab);
     {
         const QSignalBlocker block(l);
-        l->setCurrentRow(rows.back());
+        l->setCurrentRow(rows.back(), QItemSelectionModel::ClearAndSelect);
         for (const int row : rows)
             if (QListWidgetItem* item = l->item(row))
                 item->setSelected(true);

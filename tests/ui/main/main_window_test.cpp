@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, RemoveSelectsTheNeighbourAndReusesTheSlot) {
         button("cmdObjAdd")->click();
     QListWidget* l = list(2);
 
-    l->setCurrentRow(1);
+    l->setCurrentRow(1, QItemSelectionModel::ClearAndSelect); // as a click selects
     button("cmdObjRemove")->click();
     ASSERT_EQ(l->count(), 4);
     EXPECT_EQ(l->currentRow(), 1);

@@ -53,7 +53,7 @@ struct Window {
         window.selectTab(tabOf(c));
         QListWidget* l = objects(c);
         l->setFocus();
-        l->setCurrentRow(first);
+        l->setCurrentRow(first, QItemSelectionModel::ClearAndSelect);
         for (int i = 1; i < count; ++i)
             QTest::keyClick(l, Qt::Key_Down, Qt::ShiftModifier);
     }
