@@ -67,7 +67,8 @@ ListFilter::ListFilter(QListWidget* list, const FilterNames& names, const QStrin
     QAbstractItemModel* model = list->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &ListFilter::showCount);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ListFilter::showCount);
-    connect(model, &QAbstractItemModel::modelReset, this, &ListFilter::showCount);
+    // Not on a reset: the list resets its model while it is being destroyed. A list emptied
+    // and filled again is filtered again by its owner (refilter).
 }
 
 ListFilter::~ListFilter() {
