@@ -13,12 +13,12 @@
 #include "object_page.h"
 #include "object_pages.h"
 #include "online_help.h"
-#include "output_window.h"
 #include "platform/qt_desktop.h"
 #include "platform/text_conversion.h"
 #include "platform/window_places.h"
 #include "recovery_keeper.h"
 #include "recovery_offer.h"
+#include "root_folder_editing.h"
 #include "run_game.h"
 #include "selection_commands.h"
 #include "settings_openers.h"
@@ -106,25 +106,21 @@ void MainWindow::build() {
         project_, menu_.findInProject, history_->stack(),
         [this](int tab, int entry) { showPlace(tab, entry); }, this);
     connect(menu_.newProject, &QAction::triggered, this, &MainWindow::newProject);
-    connect(menu_.open, &QAction::triggered, this, &MainWindow::openProject);
+    connect(menu_.open, &QAction::triggered, files_, &FileCommands::openProject);
     connect(menu_.save, &QAction::triggered, this, &MainWindow::save);
     connect(menu_.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
-    connect(menu_.genData, &QAction::triggered, this, &MainWindow::generateData);
+    connect(menu_.genData, &QAction::triggered, files_, &FileCommands::generateData);
     connect(menu_.genDataAs, &QAction::triggered, this, &MainWindow::generateDataAs);
-    connect(menu_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(menu_.exit, &QAction::triggered, this, &QWidget::close); // asks as the close box does
     connect(menu_.onlineHelp, &QAction::triggered, this, &MainWindow::onlineHelp);
     connect(menu_.about, &QAction::triggered, this, &MainWindow::about);
 
-    output_ = new OutputWindow(this);
-    addDockWidget(Qt::BottomDockWidgetArea, output_);
-    output_->hide();
-    run_ = new RunGame(
-        prompts_, [this] { return files_->generateData(); },
+    run_ = RunGame::docked(
+        *this, prompts_, [this] { return files_->generateData(); },
         [this] {
             const ObjectPage* page = isObjectTab(shownTab_) ? pages_->page(shownTab_) : nullptr;
             return placeholderValuesOf(project_, shownTab_, page ? page->list() : nullptr);
-        },
-        output_, this);
+        });
     connect(menu_.runGame, &QAction::triggered, run_, &RunGame::runGame);
     connect(menu_.commands, &QAction::triggered, run_, &RunGame::editCommands);
 }
@@ -161,24 +157,7 @@ void MainWindow::buildShell() {
     // at the size it will keep.
     appPage_ = new AppPage(panels_);
     panels_->addWidget(appPage_);
-    connect(appPage_->rootFolderBox(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        // The validator lets only storable text through. Typing in one go is one step.
-        if (const auto bytes = fromDisplay(text))
-            history_->runMerging(rootFolderTyping_, "Edit Root Application Folder",
-                                 ChangeScope::appSettings(),
-                                 [&](Project& p) { p.AppSettings.RootFolder = *bytes; });
-    });
-    connect(appPage_->rootFolderBox(), &QLineEdit::editingFinished, this,
-            [this] { ++rootFolderTyping_; });
-    connect(appPage_, &AppPage::rootFolderBrowsed, this, [this] {
-        const auto folder =
-            prompts_.chooseFolder({"Root Application Folder", project_.AppSettings.RootFolder});
-        if (!folder)
-            return;
-        ++rootFolderTyping_; // a step of its own
-        appPage_->rootFolderBox()->setText(toDisplay(*folder));
-        ++rootFolderTyping_;
-    });
+    new RootFolderEditing(*appPage_, project_, prompts_, *history_, this);
     settings_->connectButtons(appPage_);
 
     pages_ = new ObjectPages(project_, panels_, this);
@@ -371,10 +350,6 @@ void MainWindow::newProject() {
     files_->newProject();
 }
 
-void MainWindow::openProject() {
-    files_->openProject();
-}
-
 void MainWindow::openProjectFile(const std::string& path) {
     files_->openProjectFile(path);
 }
@@ -400,16 +375,8 @@ void MainWindow::saveAs() {
     files_->saveAs();
 }
 
-void MainWindow::generateData() {
-    files_->generateData();
-}
-
 void MainWindow::generateDataAs() {
     files_->generateDataAs();
-}
-
-void MainWindow::exitProgram() {
-    close(); // asks as the close box does
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -443,10 +410,6 @@ void MainWindow::about() {
 }
 
 // ---- object buttons ----
-
-void MainWindow::addObject() {
-    objects_->addObject();
-}
 
 void MainWindow::editObject() {
     objects_->editObject();

@@ -26,7 +26,6 @@ class CheckWindow;
 class FileCommands;
 class ObjectCommands;
 class ObjectPages;
-class OutputWindow;
 class RunGame;
 class RecoveryKeeper;
 class SelectionCommands;
@@ -49,16 +48,13 @@ public:
 
     // The File menu's commands.
     void newProject();
-    void openProject();
     void openProjectFile(const std::string& path); // as Open does after its dialog
     // A file handed over by the desktop: the window comes to the front and opens it as Open
     // does, with the question about the open project first.
     void openFromDesktop(const std::string& path);
     void save();
     void saveAs();
-    void generateData();
     void generateDataAs();
-    void exitProgram(); // closes the window, with its question
 
     // The question before the open project is left, with the save it may run; true when it
     // may be left. Every way out of a project goes through it.
@@ -74,7 +70,6 @@ public:
     void about();
 
     // The object buttons under the category pages, and the double click.
-    void addObject();
     void editObject();
     void removeObject();
 
@@ -113,10 +108,8 @@ private:
     ObjectCommands* objects_ = nullptr;
     SelectionCommands* selection_ = nullptr;
     SettingsOpeners* settings_ = nullptr;
-    CheckWindow* check_ = nullptr;   // made at the first check, then shown again
-    OutputWindow* output_ = nullptr; // Run Game's output, docked below the pages
+    CheckWindow* check_ = nullptr; // made at the first check, then shown again
     RunGame* run_ = nullptr;
-    int rootFolderTyping_ = 1; // merge id of one spell of typing in the root folder box
     int shownTab_ = 1;
 
     MainMenu menu_{};

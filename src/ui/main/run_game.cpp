@@ -8,6 +8,7 @@
 #include "run_command_store.h"
 
 #include <QListWidget>
+#include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
 
@@ -25,6 +26,13 @@ RunGame::RunGame(Prompts& prompts, Generate generate, Values values, OutputWindo
     connect(process_, &GameProcess::output, output_, &OutputWindow::append);
     connect(process_, &GameProcess::ended, this, &RunGame::ended);
     connect(output_, &OutputWindow::stopRequested, this, &RunGame::stop);
+}
+
+RunGame* RunGame::docked(QMainWindow& window, Prompts& prompts, Generate generate, Values values) {
+    auto* output = new OutputWindow(&window);
+    window.addDockWidget(Qt::BottomDockWidgetArea, output);
+    output->hide();
+    return new RunGame(prompts, std::move(generate), std::move(values), output, &window);
 }
 
 void RunGame::runGame() {

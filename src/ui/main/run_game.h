@@ -12,6 +12,7 @@
 #include <functional>
 
 class QListWidget;
+class QMainWindow;
 class QWidget;
 
 namespace mirelle {
@@ -29,6 +30,9 @@ public:
     // `output` is shown when a program starts; `window` parents the Commands window.
     RunGame(Prompts& prompts, Generate generate, Values values, OutputWindow* output,
             QWidget* window);
+
+    // Run Game with its output docked below the window's pages, hidden until a program starts.
+    static RunGame* docked(QMainWindow& window, Prompts& prompts, Generate generate, Values values);
 
     void runGame();
     void editCommands();
