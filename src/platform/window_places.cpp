@@ -52,4 +52,13 @@ std::optional<QPoint> placeBeside(const QRect& other, const QSize& size, const Q
     return std::nullopt;
 }
 
+void placeBesideParent(QWidget& window) {
+    const QWidget* parent = window.parentWidget();
+    if (!parent || !parent->screen())
+        return;
+    if (const auto at = placeBeside(parent->frameGeometry(), window.frameGeometry().size(),
+                                    parent->screen()->availableGeometry()))
+        window.move(*at);
+}
+
 } // namespace mirelle

@@ -22,4 +22,8 @@ void restorePlace(QWidget& window);
 // the screen allows. None when it fits on neither side.
 std::optional<QPoint> placeBeside(const QRect& other, const QSize& size, const QRect& room);
 
+// Moves a tool window beside its parent window, not over it; where neither side has room,
+// it stays where the window manager puts it.
+void placeBesideParent(QWidget& window);
+
 } // namespace mirelle

@@ -110,20 +110,9 @@ void CheckWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!placed_) {
         placed_ = true;
-        placeBesideParent();
+        placeBesideParent(*this); // beside the main window, not over its statistics
     }
     list_->setFocus();
-}
-
-void CheckWindow::placeBesideParent() {
-    // Beside the main window, not over its statistics; where neither side has room, where
-    // the window manager puts it.
-    const QWidget* main = parentWidget();
-    if (!main || !main->screen())
-        return;
-    if (const auto at = placeBeside(main->frameGeometry(), frameGeometry().size(),
-                                    main->screen()->availableGeometry()))
-        move(*at);
 }
 
 void CheckWindow::activate(int row) {

@@ -41,7 +41,6 @@ protected:
 
 private:
     void activate(int row);
-    void placeBesideParent();
 
     const Project& project_;
     std::unique_ptr<FindingPlaces> places_; // made at the first check

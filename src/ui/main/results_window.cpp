@@ -79,14 +79,7 @@ void ResultsWindow::showEvent(QShowEvent* e) {
     if (placed_)
         return;
     placed_ = true;
-    // Beside the main window, not over its lists; where neither side has room, where the
-    // window manager puts it.
-    const QWidget* main = parentWidget();
-    if (!main || !main->screen())
-        return;
-    if (const auto at = placeBeside(main->frameGeometry(), frameGeometry().size(),
-                                    main->screen()->availableGeometry()))
-        move(*at);
+    placeBesideParent(*this); // beside the main window, not over its lists
 }
 
 void ResultsWindow::activate(int row) {
