@@ -68,9 +68,14 @@ SceneEditor::SceneEditor(Project& p, Prompts& prompts, QWidget* parent)
     typeLayout->setContentsMargins(0, 0, 0, 0);
     layerType_ = new QLabel(typeRow);
     layerType_->setObjectName("lblSceneLayerType");
-    typeLayout->addWidget(new QLabel("Type:", typeRow));
+    auto* typeCaption = new QLabel("Type:", typeRow);
+    typeCaption->setBuddy(layerType_);
+    typeLayout->addWidget(typeCaption);
     typeLayout->addWidget(layerType_, 1);
     layers.place(typeRow);
+    // Where a layer's fields are seen: its entry, and the type of the one selected.
+    showsField(layerBox_->list(), &scene_.Layers);
+    showsField(layerType_, &scene_.Layers[0].ObjectType);
 
     connect(categories_, &QComboBox::activated, this, &SceneEditor::chooseCategory);
     // "+" stays enabled once an object has been chosen, until the layers are emptied; a click

@@ -33,7 +33,7 @@ int boxWidth(const QWidget* box, int chars) {
 constexpr const char* FieldProperty = "mirelleField";
 
 template <class T> void tagField(QObject* control, T& field) {
-    control->setProperty(FieldProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&field)));
+    showsField(control, &field);
 }
 
 } // namespace
@@ -66,6 +66,10 @@ void followEnabled(QWidget* follower, QWidget* leader) {
 }
 
 } // namespace
+
+void showsField(QObject* control, const void* field) {
+    control->setProperty(FieldProperty, QVariant::fromValue(reinterpret_cast<quintptr>(field)));
+}
 
 const void* fieldOf(const QObject* control) {
     return reinterpret_cast<const void*>(control->property(FieldProperty).value<quintptr>());

@@ -23,6 +23,10 @@ class EditorWindow;
 // The field a control of a frame edits (its address), or nullptr: what lets a window say
 // where the user sees a field, without a list of its own.
 const void* fieldOf(const QObject* control);
+// Says which field a control the editor binds itself shows. A list of a table's entries (a
+// scene's layers) is tagged with the table; a control showing a field of the entry selected
+// there, with that field of the table's first slot.
+void showsField(QObject* control, const void* field);
 
 struct Option {
     const char* objectName;

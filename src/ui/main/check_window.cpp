@@ -81,7 +81,7 @@ void CheckWindow::runCheck() {
     findings_ = std::move(report.findings);
     list_->clear();
     for (const Finding& f : findings_)
-        list_->addItem(places_->lineOf(f));
+        list_->addItem(places_->lineOf(f, project_));
     QString summary = findings_.empty() ? QStringLiteral("Nothing was found.")
                       : findings_.size() == 1
                           ? QStringLiteral("1 finding.")

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 namespace mirelle {
@@ -66,6 +67,13 @@ std::string anyIndex(const std::string& field) {
     return QString::fromStdString(field).replace(index, QStringLiteral("(*)")).toStdString();
 }
 
+// The entry's slot in a field of an entry ("Layers(5).ObjectType" gives 5), or -1.
+int entrySlotOf(const std::string& field) {
+    static const QRegularExpression index(QStringLiteral("\\((\\d+)\\)"));
+    const auto match = index.match(QString::fromStdString(field));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 template <class Rec> const void* addressOf(const Rec& r, const Field<Rec>& f) {
     switch (f.kind) {
     case FieldKind::Text:
@@ -100,9 +108,45 @@ public:
                 if (!openedFrom.isEmpty())
                     parts.prepend(openedFrom);
                 const QString head = parts.takeFirst();
-                places_.try_emplace({tab, prefix + std::string(f.name)}, FieldPlace{head, parts});
+                places_.try_emplace({tab, prefix + std::string(f.name)},
+                                    FieldPlace{head, parts, -1, {}});
                 break;
             }
+        }
+    }
+
+    // Every field of the entries of a table (a scene's layers) that a window lists: at the
+    // control showing it for the entry selected, else at the entry itself; the entry's place
+    // comes after the list's. tableOf(project, slot) is the table of the record in slot.
+    template <class Table, class TableOf>
+    void readEntries(int tab, const QWidget* window, const Table& table, const std::string& prefix,
+                     TableOf tableOf) {
+        using Entry = typename Table::value_type;
+        const auto controls = window->findChildren<QWidget*>();
+        const auto list = std::find_if(controls.begin(), controls.end(), [&](const QWidget* c) {
+            return fieldOf(c) == static_cast<const void*>(&table);
+        });
+        if (list == controls.end())
+            return;
+        const QStringList listPlace = placeOfControl(*list, window);
+        const auto position = [tableOf](const Project& p, int slot, int entrySlot) {
+            const auto& entries = tableOf(p, slot);
+            const auto end = entries.begin() + std::clamp<int>(entrySlot, 0, int(entries.size()));
+            return static_cast<int>(
+                std::count_if(entries.begin(), end, [](const Entry& e) { return e.InUse; }));
+        };
+        for (const Field<Entry>& f : RecordFields<Entry>) {
+            const void* address = addressOf(table[0], f);
+            QStringList parts = listPlace;
+            for (const QWidget* control : controls) {
+                if (control != *list && fieldOf(control) == address) {
+                    parts = placeOfControl(control, window);
+                    break;
+                }
+            }
+            const QString head = parts.takeFirst();
+            places_.try_emplace({tab, prefix + std::string(f.name)},
+                                FieldPlace{head, parts, int(listPlace.size()) - 1, position});
         }
     }
 
@@ -112,9 +156,11 @@ private:
 
 namespace {
 
+// Reads the editor of category c; `more` reads what else it shows of the record.
 template <class Rec>
 void readEditor(PlaceReader& reader, std::map<int, QString>& windows, Category c, Project& p,
-                Rec& (*record)(Project&, int), Prompts& prompts) {
+                Rec& (*record)(Project&, int), Prompts& prompts,
+                const std::function<void(const QWidget&, int tab, const Rec&)>& more = {}) {
     const auto slot = addNewObject(p, c);
     if (!slot)
         return;
@@ -126,6 +172,8 @@ void readEditor(PlaceReader& reader, std::map<int, QString>& windows, Category c
     const int tab = static_cast<int>(c);
     windows[tab] = captionOf(editor.get());
     reader.read(tab, editor.get(), record(p, s));
+    if (more)
+        more(*editor, tab, record(p, s));
 }
 
 } // namespace
@@ -160,7 +208,14 @@ FindingPlaces::FindingPlaces() {
         [](Project& q, int s) -> SpriteRec& { return q.Sprites[s]; }, prompts);
     readEditor<SceneRec>(
         reader, windows_, Category::Scenes, p,
-        [](Project& q, int s) -> SceneRec& { return q.Scenes[s]; }, prompts);
+        [](Project& q, int s) -> SceneRec& { return q.Scenes[s]; }, prompts,
+        [&reader](const QWidget& editor, int tab, const SceneRec& scene) {
+            reader.readEntries(
+                tab, &editor, scene.Layers, "Layers(*).",
+                [](const Project& q, int s) -> const auto& {
+                    return q.Scenes.at(static_cast<std::size_t>(s)).Layers;
+                });
+        });
 
     // A sprite's animations, in the animation editor.
     AnimationRec& anim =
@@ -179,6 +234,13 @@ FindingPlaces::FindingPlaces() {
         const std::unique_ptr<QDialog> dialog = createSettingsDialog(d, p, prompts, nullptr);
         reader.read(AppSettingsTab, dialog.get(), p.AppSettings);
     }
+    {
+        const std::unique_ptr<QDialog> dialog =
+            createSettingsDialog(SettingsDialog::LogCustom, p, prompts, nullptr);
+        reader.readEntries(
+            LogSettingsTab, dialog.get(), p.LogSettings.CustomFilter, "CustomFilter(*).",
+            [](const Project& q, int) -> const auto& { return q.LogSettings.CustomFilter; });
+    }
     // A filter's count is kept by the dialog whose boxes edit the filter.
     const std::pair<SettingsDialog, std::pair<const Int16*, const char*>> counts[] = {
         {SettingsDialog::LogTypes, {p.LogSettings.TypeFilter.data(), "TypeFilterCount"}},
@@ -188,7 +250,7 @@ FindingPlaces::FindingPlaces() {
         for (const QWidget* control : dialog->findChildren<QWidget*>()) {
             if (fieldOf(control) == filter.first) {
                 places_.try_emplace({LogSettingsTab, filter.second},
-                                    FieldPlace{captionOf(dialog.get()), {}});
+                                    FieldPlace{captionOf(dialog.get()), {}, -1, {}});
                 break;
             }
         }
@@ -200,7 +262,7 @@ const FieldPlace* FindingPlaces::placeOf(int tab, const std::string& field) cons
     return it == places_.end() ? nullptr : &it->second;
 }
 
-QString FindingPlaces::lineOf(const Finding& f) const {
+QString FindingPlaces::lineOf(const Finding& f, const Project& project) const {
     const QString problem = toDisplay(f.problem);
     const FieldPlace* place = placeOf(f.tab, f.field);
     const auto window = windows_.find(f.tab);
@@ -212,7 +274,13 @@ QString FindingPlaces::lineOf(const Finding& f) const {
         head += " \"" + toDisplay(f.id) + "\"";
     parts << head;
     if (place) {
-        parts << place->within;
+        QStringList within = place->within;
+        const int entrySlot = entrySlotOf(f.field);
+        if (place->entryPosition && entrySlot >= 0)
+            within.insert(place->entryAt,
+                          QStringLiteral("entry %1")
+                              .arg(place->entryPosition(project, f.slot, entrySlot) + 1));
+        parts << within;
     } else {
         parts << QString::fromStdString(f.field);
     }

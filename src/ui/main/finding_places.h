@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,6 +20,11 @@ struct FieldPlace {
     // Then, each only where the one before does not say it: the window opened from it (a
     // sprite's animation editor), the frame the control sits in, the control's own label.
     QStringList within;
+    // A field of an entry of a list (a scene's layer, a custom filter): where in `within`
+    // the entry goes ("entry 2"), and its position in the list, from the project, the record's
+    // slot and the entry's slot.
+    int entryAt = -1;
+    std::function<int(const Project&, int slot, int entrySlot)> entryPosition;
 };
 
 class FindingPlaces {
@@ -26,9 +32,9 @@ public:
     // Builds every editor and settings dialog once, unseen, to read where its fields are.
     FindingPlaces();
 
-    // The finding as the check window lists it: its place, then what is wrong. A field no
-    // window shows (a count) keeps its stored name after its window's caption.
-    QString lineOf(const Finding& f) const;
+    // The finding of project's check as the check window lists it: its place, then what is
+    // wrong. A field no window shows (a count) keeps its stored name after its window's caption.
+    QString lineOf(const Finding& f, const Project& project) const;
 
     // The place of a field ("Path", "Animations(3).ID") of a tab's records, if a window shows it.
     const FieldPlace* placeOf(int tab, const std::string& field) const;

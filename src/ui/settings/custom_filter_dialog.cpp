@@ -33,6 +33,7 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
     list_->setObjectName("lstCustomFilter");
     list_->setAccessibleName(windowTitle());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    showsField(list_, &p.LogSettings.CustomFilter); // a filter's name is seen as its entry
     place(list_, 1, 0);
 
     delete_->setObjectName("cmdCustomRemove");

@@ -64,13 +64,10 @@ TEST_F(CheckWindowTest, ListsTheCoresFindingsOnceAProjectIsOpen) {
     ASSERT_NE(findings, nullptr);
     EXPECT_TRUE(item->isEnabled());
     // The core's findings, each told by the window, frame and label the user sees.
-    QStringList expected =
-        QString::fromStdString(testsupport::fixtureBytes("check/planted_window.txt")).split('\n');
-    expected.removeLast(); // after the last line end
-    QStringList shown;
+    std::string shown;
     for (int i = 0; i < findings->count(); ++i)
-        shown << findings->item(i)->text();
-    EXPECT_EQ(shown, expected);
+        shown += findings->item(i)->text().toStdString() + "\n";
+    EXPECT_EQ(shown, testsupport::fixtureBytes("check/planted_window.txt"));
     EXPECT_EQ(findings->accessibleName(), "Findings");
     EXPECT_EQ(find<QLabel>("lblCheckSummary")->text(), "25 findings.");
     EXPECT_TRUE(prompts.asked.empty());
@@ -90,8 +87,8 @@ TEST_F(CheckWindowTest, AFindingSelectsItsTabAndObjectAndOpensNothingElse) {
     EXPECT_EQ(objects(tabOf(Category::SFX))->currentRow(), 1);
 
     // A double click on a scene layer's finding selects the scene.
-    const int layer = rowOf(findings, "Scene Data \"title\" > Layers(1).ObjectID: no sprite has "
-                                      "the ID \"villain\"");
+    const int layer = rowOf(findings, "Scene Data \"title\" > Scene Layers > entry 2: no sprite "
+                                      "has the ID \"villain\"");
     QListWidgetItem* item = findings->item(layer);
     findings->scrollToItem(item);
     const QPoint at = findings->visualItemRect(item).center();
@@ -118,6 +115,36 @@ TEST_F(CheckWindowTest, CheckAgainSeesTheProjectAsItIsNow) {
     find<QPushButton>("cmdCheckAgain")->click();
     EXPECT_EQ(findings->count(), 24);
     EXPECT_TRUE(findings->findItems("File Filters:", Qt::MatchStartsWith).isEmpty());
+}
+
+// A layer or a custom filter is told by its entry in the list the user sees, which counts
+// only the slots in use.
+TEST_F(CheckWindowTest, AnEntrysFindingNamesItsPlaceInTheList) {
+    QListWidget* findings = checkPlanted();
+    ASSERT_NE(findings, nullptr);
+    Project& p = window.project();
+    SceneRec* title = nullptr;
+    for (SceneRec& scene : p.Scenes) {
+        if (scene.ID == "title")
+            title = &scene;
+    }
+    ASSERT_NE(title, nullptr);
+    title->Layers[0].InUse = false;
+    title->Layers[3].InUse = false;
+    p.LogSettings.CustomFilter[3] = p.LogSettings.CustomFilter[0];
+    p.LogSettings.CustomFilter[0].Name = "Plain";
+    p.LogSettings.CustomFilter[0].InUse = false;
+    find<QPushButton>("cmdCheckAgain")->click();
+    QStringList shown;
+    for (int i = 0; i < findings->count(); ++i) {
+        const QString line = findings->item(i)->text();
+        if (line.startsWith("Scene Data") || line.startsWith("Custom Filters"))
+            shown << line.section(':', 0, 0);
+    }
+    EXPECT_EQ(shown.join('\n').toStdString(),
+              "Scene Data \"title\" > Scene Layers > entry 1\n"
+              "Scene Data \"title\" > Scene Layers > entry 4 > Type\n"
+              "Custom Filters > entry 2");
 }
 
 TEST_F(CheckWindowTest, FollowsEditsByItselfAndKeepsTheSelectedFinding) {
