@@ -168,9 +168,10 @@ public:
         return image;
     }
 
-    // The question a command asks in a message box, drawn and answered No. Other modal windows
-    // on the way (an editor) are left to their own steps.
-    static QImage question(const std::function<void()>& command) {
+    // The question a command asks in a message box, drawn and answered (No unless told).
+    // Other modal windows on the way (an editor) are left to their own steps.
+    static QImage question(const std::function<void()>& command,
+                           QMessageBox::StandardButton answer = QMessageBox::No) {
         QImage image;
         QTimer watch;
         watch.setInterval(0);
@@ -181,8 +182,8 @@ public:
             watch.stop();
             settle();
             image = box->grab().toImage();
-            if (QAbstractButton* no = box->button(QMessageBox::No))
-                no->click();
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
             else
                 box->reject();
         });
@@ -233,7 +234,8 @@ const Shot Shots[] = {
     {"main-window-buttons.png", [](Studio& s) {
         s.open();
         s.show(2);
-        s.click("cmdObjRemove"); // the demo's own button makes room for three new ones
+        // The demo's own button makes room for three new ones; Remove Object asks first.
+        Studio::question([&] { s.click("cmdObjRemove"); }, QMessageBox::Yes);
         for (int i = 0; i < 3; ++i)
             s.click("cmdObjAdd");
         return s.main();
