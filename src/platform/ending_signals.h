@@ -1,11 +1,11 @@
 #pragma once
-// SIGTERM, SIGHUP and SIGINT (kill, a shutdown, a closed terminal, Ctrl+C) as a Qt signal on
-// the main thread, so the editor can keep unsaved work before it ends. The handler itself
-// only writes the signal's number into a pipe; the event loop reads it there.
+// The requests to end that come from outside the windows, as a Qt signal on the main thread,
+// so the editor can keep unsaved work before it ends: on POSIX systems SIGTERM, SIGHUP and
+// SIGINT (kill, a shutdown, a closed terminal, Ctrl+C); on Windows the console's Ctrl+C,
+// Ctrl+Break and closing, reported as SIGINT and SIGTERM. The end of the desktop session
+// comes through Qt's session management instead.
 
 #include <QObject>
-
-class QSocketNotifier;
 
 namespace mirelle {
 
@@ -20,9 +20,9 @@ signals:
     void received(int signal);
 
 private:
-    void readPipe();
-
-    QSocketNotifier* notifier_ = nullptr;
+    // What carries the signals to the event loop, where the platform needs one; null when
+    // they could not be caught.
+    QObject* carrier_ = nullptr;
 };
 
 } // namespace mirelle

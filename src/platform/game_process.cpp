@@ -1,43 +1,25 @@
 #include "game_process.h"
 
+#include "process_tree.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <unistd.h>
-#endif
 
 namespace mirelle {
 
 GameProcess::GameProcess(QObject* parent, std::chrono::milliseconds grace)
     : QObject(parent)
     , process_(new QProcess(this))
+    , tree_(std::make_unique<ProcessTree>(*process_))
     , forceTimer_(new QTimer(this)) {
     process_->setProcessChannelMode(QProcess::MergedChannels);
-#ifdef Q_OS_UNIX
-    process_->setChildProcessModifier([] {
-        // In the child, between fork and exec: a group of its own, and the signals the editor
-        // catches or blocks given back their defaults.
-        ::setpgid(0, 0);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    });
-#endif
     forceTimer_->setSingleShot(true);
     forceTimer_->setInterval(grace);
-    connect(forceTimer_, &QTimer::timeout, this, [this] {
-#ifdef Q_OS_UNIX
-        signalGroup(SIGKILL);
-#else
-        process_->kill();
-#endif
-    });
+    connect(forceTimer_, &QTimer::timeout, this, [this] { tree_->forceEnd(); });
     connect(process_, &QProcess::started, this, [this] {
-        group_ = process_->processId();
+        tree_->started();
         process_->closeWriteChannel(); // a game that reads its input finds it ended
         emit started();
     });
@@ -51,9 +33,7 @@ GameProcess::~GameProcess() {
     if (!running())
         return;
     process_->disconnect(this);
-#ifdef Q_OS_UNIX
-    signalGroup(SIGKILL);
-#endif
+    tree_->forceEnd();
     process_->kill();
     process_->waitForFinished(1000);
 }
@@ -64,7 +44,7 @@ void GameProcess::start(const QString& program, const QStringList& arguments,
     // A program named without a folder is looked up on PATH; its absence is said plainly
     // rather than as QProcess's "execvp" message.
     // A path with a folder in it counts from the working folder, as it does for the program.
-    const bool named = program.contains('/');
+    const bool named = program.contains('/') || program.contains(QDir::separator());
     const QString path = named ? QDir(folder).filePath(program) : program;
     if (program.isEmpty() ||
         (named ? !QFileInfo(path).isFile() : QStandardPaths::findExecutable(program).isEmpty())) {
@@ -87,34 +67,17 @@ void GameProcess::stop() {
     if (!running() || stopping_)
         return;
     stopping_ = true;
-#ifdef Q_OS_UNIX
-    signalGroup(SIGTERM);
-#else
-    process_->terminate();
-#endif
+    tree_->askToEnd();
     forceTimer_->start();
-}
-
-void GameProcess::signalGroup(int signal) {
-#ifdef Q_OS_UNIX
-    // The group outlives its leader when children remain; only a group this object started
-    // is ever signalled.
-    if (group_ > 0)
-        ::kill(-static_cast<pid_t>(group_), signal);
-#else
-    Q_UNUSED(signal);
-#endif
 }
 
 void GameProcess::finish(int exitCode, QProcess::ExitStatus status) {
     if (process_->bytesAvailable() > 0)
         emit output(QString::fromLocal8Bit(process_->readAll()));
     forceTimer_->stop();
-#ifdef Q_OS_UNIX
     if (stopping_)
-        signalGroup(SIGKILL); // children the leader left behind go too
-#endif
-    group_ = 0;
+        tree_->forceEnd(); // children the program left behind go too
+    tree_->forget();
     if (stopping_)
         emit ended("stopped");
     else if (status == QProcess::CrashExit)

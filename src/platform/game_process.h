@@ -1,18 +1,20 @@
 #pragma once
 // One program started for Run Game: its standard output and error as they come, and its end
-// in words. On Linux the program leads a process group of its own, so that Stop reaches the
-// children it starts too (Wine's, a launcher's): first politely (SIGTERM), then forcibly
-// (SIGKILL) when the group is still there after the grace time.
+// in words. Stop reaches the children it starts too (Wine's, a launcher's): first politely,
+// then forcibly when they are still there after the grace time.
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <memory>
 
 class QTimer;
 
 namespace mirelle {
+
+class ProcessTree;
 
 class GameProcess : public QObject {
     Q_OBJECT
@@ -36,13 +38,12 @@ signals:
     void ended(const QString& how);
 
 private:
-    void signalGroup(int signal);
     void finish(int exitCode, QProcess::ExitStatus status);
     void failed(QProcess::ProcessError error);
 
     QProcess* process_;
+    std::unique_ptr<ProcessTree> tree_;
     QTimer* forceTimer_;
-    qint64 group_ = 0; // the program's process id, which names its group
     bool stopping_ = false;
 };
 

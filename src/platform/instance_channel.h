@@ -2,9 +2,10 @@
 // Hands a project file opened from the desktop (a double click in the file manager) to the
 // editor that is already running for this user on the same display, so it is opened there,
 // after that editor's own question about the project it holds, instead of in a second window.
-// The channel is a local socket named after the display in the user's runtime folder, which
-// only the user can reach; the channel module that holds it is loaded on the first question
-// asked here.
+// On POSIX systems the channel is a local socket named after the display in the user's runtime
+// folder, which only the user can reach; on Windows a named pipe named after the user and the
+// login session, which the channel module opens to the user alone. That module is loaded on
+// the first question asked here.
 
 #include <QObject>
 #include <QString>
@@ -20,9 +21,11 @@ class InstanceChannel : public QObject {
 public:
     // The channel of this user's editors on this display ($WAYLAND_DISPLAY, else $DISPLAY) in
     // $XDG_RUNTIME_DIR; empty (no handover: each start opens its own window) without a
-    // runtime folder that is the user's own, 0700.
+    // runtime folder that is the user's own, 0700. On Windows, of this user's editors in
+    // this login session.
     static QString defaultName();
-    // The same from the runtime folder and the displays given; empty with why in problem.
+    // On POSIX systems, the same from the runtime folder and the displays given; empty with
+    // why in problem.
     static QString nameFor(const QString& runtimeFolder, const QString& waylandDisplay,
                            const QString& x11Display, QString* problem = nullptr);
 

@@ -5,10 +5,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace mirelle {
 
 QString keyValueText(StoredValueKind kind, QByteArrayView data) {
@@ -27,57 +23,6 @@ QString keyValueText(StoredValueKind kind, QByteArrayView data) {
         break;
     }
     return QString::fromLatin1(data.toByteArray().toHex());
-}
-
-#ifdef Q_OS_WIN
-namespace {
-
-HKEY rootHandle(KeyRoot root) {
-    switch (root) {
-    case KeyRoot::LocalMachine:
-        return HKEY_LOCAL_MACHINE;
-    }
-    return HKEY_LOCAL_MACHINE;
-}
-
-StoredValueKind kindOf(DWORD type) {
-    switch (type) {
-    case REG_SZ:
-    case REG_EXPAND_SZ:
-        return StoredValueKind::Text;
-    case REG_DWORD:
-        return StoredValueKind::Number;
-    default:
-        return StoredValueKind::Other;
-    }
-}
-
-} // namespace
-#endif
-
-std::optional<QString> QtDesktop::GetKeyValue(KeyRoot keyRoot, const QString& keyName,
-                                              const QString& subKeyRef) {
-#ifdef Q_OS_WIN
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(rootHandle(keyRoot), keyName.toLocal8Bit().constData(), 0, KEY_READ, &key) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    char buffer[1024];
-    DWORD type = 0;
-    DWORD length = sizeof buffer;
-    const LONG read = RegQueryValueExA(key, subKeyRef.toLocal8Bit().constData(), nullptr, &type,
-                                       reinterpret_cast<BYTE*>(buffer), &length);
-    RegCloseKey(key);
-    if (read != ERROR_SUCCESS)
-        return std::nullopt;
-    return keyValueText(kindOf(type), QByteArrayView(buffer, length));
-#else
-    // No configuration store here; in particular no settings file stands in for one.
-    Q_UNUSED(keyRoot);
-    Q_UNUSED(keyName);
-    Q_UNUSED(subKeyRef);
-    return std::nullopt;
-#endif
 }
 
 bool QtDesktop::fileExists(const QString& path) {

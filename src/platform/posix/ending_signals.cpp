@@ -1,4 +1,4 @@
-#include "ending_signals.h"
+#include "platform/ending_signals.h"
 
 #include <QSocketNotifier>
 #include <array>
@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::array Caught{SIGTERM, SIGHUP, SIGINT};
 
-// The pipe between the handler and the event loop: a handler can reach nothing else.
+// The pipe between the handler and the event loop: a handler can reach nothing else. The
+// handler itself only writes the signal's number into it.
 int pipeEnds[2] = {-1, -1};
 
 extern "C" void onEndingSignal(int signal) {
@@ -30,8 +31,13 @@ EndingSignals::EndingSignals(QObject* parent)
     : QObject(parent) {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // the signals keep their default actions
-    notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &EndingSignals::readPipe);
+    auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    carrier_ = notifier;
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        unsigned char number = 0;
+        while (::read(pipeEnds[0], &number, 1) == 1)
+            emit received(number);
+    });
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
@@ -41,19 +47,13 @@ EndingSignals::EndingSignals(QObject* parent)
 }
 
 EndingSignals::~EndingSignals() {
-    if (!notifier_)
+    if (!carrier_)
         return;
     for (const int signal : Caught)
         std::signal(signal, SIG_DFL);
-    delete notifier_;
+    delete carrier_;
     for (int& end : pipeEnds)
         ::close(std::exchange(end, -1));
-}
-
-void EndingSignals::readPipe() {
-    unsigned char number = 0;
-    while (::read(pipeEnds[0], &number, 1) == 1)
-        emit received(number);
 }
 
 } // namespace mirelle

@@ -1,4 +1,4 @@
-#include "freed_memory.h"
+#include "platform/freed_memory.h"
 
 #include <cstdlib> // defines __GLIBC__ where the C library is glibc
 
