@@ -1,5 +1,6 @@
 #include "image_loader.h"
 
+#include "file_watch.h"
 #include "fileio/located_file.h"
 #include "fileio/read_file.h"
 #include "preview_pool.h"
@@ -7,14 +8,10 @@
 
 #include <QBuffer>
 #include <QCache>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 #include <span>
@@ -172,18 +169,10 @@ LoadedImage loadImage(const ImageJob& job) {
     return out;
 }
 
-// Long enough for an editor's save (write aside, then rename) to be one change.
-constexpr int SettleMs = 250;
-
 ImageLoader::ImageLoader(QObject* parent)
     : QObject(parent)
-    , disk_(new QFileSystemWatcher(this))
-    , settle_(new QTimer(this)) {
-    settle_->setSingleShot(true);
-    settle_->setInterval(SettleMs);
-    connect(disk_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
-    connect(disk_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
-    connect(settle_, &QTimer::timeout, this, &ImageLoader::diskChanged);
+    , disk_(new FileWatch(this)) {
+    connect(disk_, &FileWatch::changed, this, &ImageLoader::diskChanged);
 }
 
 ImageLoader::~ImageLoader() {
@@ -235,38 +224,16 @@ void ImageLoader::finished() {
 }
 
 void ImageLoader::watchDelivered() {
-    QStringList paths;
-    for (const LoadedImage& image : images_) {
-        if (image.file.isEmpty())
-            continue;
-        const QFileInfo file(image.file);
-        if (file.isFile())
-            paths << file.absoluteFilePath();
-        if (file.absoluteDir().exists())
-            paths << file.absolutePath();
-    }
-    paths.removeDuplicates();
-    QStringList watched = disk_->files() + disk_->directories();
-    QStringList gone;
-    for (const QString& path : watched)
-        if (!paths.contains(path))
-            gone << path;
-    if (!gone.isEmpty())
-        disk_->removePaths(gone);
-    QStringList fresh;
-    for (const QString& path : paths)
-        if (!watched.contains(path))
-            fresh << path;
-    if (!fresh.isEmpty())
-        disk_->addPaths(fresh);
+    QStringList files;
+    for (const LoadedImage& image : images_)
+        files << image.file;
+    disk_->watch(files);
 }
 
 void ImageLoader::diskChanged() {
     for (const LoadedImage& image : images_)
         if (!image.file.isEmpty())
             decodedFiles().forget(image.file);
-    // A file renamed over the watched one is a new file: watched again once delivered.
-    disk_->removePaths(disk_->files());
     reload();
 }
 

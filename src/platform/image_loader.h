@@ -15,10 +15,10 @@
 #include <vector>
 
 template <class T> class QFutureWatcher;
-class QFileSystemWatcher;
-class QTimer;
 
 namespace mirelle {
+
+class FileWatch;
 
 // One picture: a stored path (followed below the root folder) and its transparency.
 struct ImageJob {
@@ -51,9 +51,8 @@ PictureSize readPictureSize(const std::string& file);
 PictureSize storedPictureSize(const std::string& storedPath, const std::string& rootFolder);
 
 // Loads a set of pictures off the main thread; the set asked for last is the one delivered.
-// The files delivered are watched (and their folders, for a file replaced by renaming another
-// over it, removed or made): a change loads the set again shortly after, when the changes of
-// one save have settled.
+// The files delivered are followed on disk: a change of one loads the set again, once the
+// changes of one save have settled.
 class ImageLoader : public QObject {
     Q_OBJECT
 public:
@@ -87,8 +86,7 @@ private:
     std::vector<LoadedImage> images_;
     bool delivered_ = true;
     std::unique_ptr<QFutureWatcher<std::vector<LoadedImage>>> watcher_;
-    QFileSystemWatcher* disk_;
-    QTimer* settle_;
+    FileWatch* disk_;
 };
 
 } // namespace mirelle

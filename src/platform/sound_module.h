@@ -15,6 +15,8 @@ public:
     virtual QString unavailableReason() = 0;
     virtual void play(const QString& file, double volume) = 0;
     virtual void stop() = 0;
+    // Stops and lets go of the file, so that the next play reads it anew.
+    virtual void release() = 0;
     virtual bool playing() const = 0;
 };
 

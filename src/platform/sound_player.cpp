@@ -46,6 +46,11 @@ public:
             backend_->stop();
     }
 
+    void release() override {
+        if (backend_)
+            backend_->release();
+    }
+
     bool playing() const override { return backend_ && backend_->playing(); }
 
 protected:

@@ -21,6 +21,9 @@ public:
     // editor with it, in the open; anything else fails at once with the reason.
     void play(const QString& file, double volume);
     virtual void stop() = 0;
+    // Stops and lets go of the file played: a player keeps what it read of a file, and the
+    // file may have changed on disk since.
+    virtual void release() = 0;
     virtual bool playing() const = 0;
 
 signals:

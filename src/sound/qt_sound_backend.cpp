@@ -101,6 +101,13 @@ public:
             player_->stop();
     }
 
+    void release() override {
+        if (!player_)
+            return;
+        player_->stop();
+        player_->setSource(QUrl());
+    }
+
     bool playing() const override {
         return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
     }

@@ -31,6 +31,10 @@ public:
         if (was)
             emit stopped();
     }
+    void release() override {
+        stop();
+        ++releases;
+    }
     bool playing() const override { return playing_; }
 
     // The sound played through, or the file turned out unplayable.
@@ -45,6 +49,7 @@ public:
 
     std::vector<std::pair<QString, double>> played;
     int stops = 0;
+    int releases = 0;
 
 private:
     QString unavailable_;

@@ -30,7 +30,8 @@ SoundPreview::SoundPreview(EditorWindow& window, const QString& word, const Soun
     , play_(new QPushButton("Play", this))
     , stop_(new QPushButton("Stop", this))
     , status_(new QLabel(this))
-    , settings_(new QLabel(this)) {
+    , settings_(new QLabel(this))
+    , disk_(new FileWatch(this)) {
     play_->setObjectName("cmd" + word + "PreviewPlay");
     stop_->setObjectName("cmd" + word + "PreviewStop");
     status_->setObjectName("lbl" + word + "Preview");
@@ -68,19 +69,53 @@ SoundPreview::SoundPreview(EditorWindow& window, const QString& word, const Soun
         stop_->setEnabled(false);
         status_->setText("The file cannot be played: " + reason);
     });
-    followEdits([this] { showSettings(); });
+    connect(disk_, &FileWatch::changed, this, &SoundPreview::diskChanged);
+    followEdits([this] {
+        showSettings();
+        if (const QString file = locate(); file != file_)
+            follow(file);
+    });
+}
+
+QString SoundPreview::locate(QString* problem) const {
+    const LocatedFile file = locateStoredFile(sound_.Path, project_.AppSettings.RootFolder);
+    if (file.found())
+        return QString::fromStdString(file.resolved.file.string());
+    const QString lookedFor = QString::fromStdString(file.lookedFor.string());
+    if (problem) {
+        *problem = toDisplay(file.problem);
+        if (!lookedFor.isEmpty())
+            *problem += "\n" + lookedFor;
+    }
+    return lookedFor;
+}
+
+void SoundPreview::follow(const QString& file) {
+    file_ = file;
+    stamp_ = file.isEmpty() ? std::nullopt : stampOf(file);
+    disk_->watch({file});
+}
+
+void SoundPreview::diskChanged() {
+    QString problem;
+    const QString file = locate(&problem);
+    if (file == file_ && (file.isEmpty() || stampOf(file) == stamp_))
+        return; // another file of its folder changed
+    follow(file);
+    // What the player read of the file is not what is there now.
+    player_->release();
+    stop_->setEnabled(false);
+    status_->setText(problem.isEmpty() ? file + " changed on disk; Play plays it as it is now."
+                                       : problem);
 }
 
 void SoundPreview::play() {
-    const LocatedFile file = locateStoredFile(sound_.Path, project_.AppSettings.RootFolder);
-    if (!file.found()) {
-        QString why = toDisplay(file.problem);
-        if (!file.lookedFor.empty())
-            why += "\n" + QString::fromStdString(file.lookedFor.string());
-        status_->setText(why);
+    QString problem;
+    const QString path = locate(&problem);
+    if (!problem.isEmpty()) {
+        status_->setText(problem);
         return;
     }
-    const QString path = QString::fromStdString(file.resolved.file.string());
     player_->play(path, volumeOf(sound_) / 255.0);
     stop_->setEnabled(true);
     status_->setText("Playing " + path);

@@ -1,9 +1,14 @@
 #pragma once
 // The music and sound-effect editors' preview: Play and Stop of the file at the path, at the
-// default volume. Where this machine has no audio output, the buttons say so.
+// default volume. Where this machine has no audio output, the buttons say so. The file is
+// followed on disk: changed, replaced or removed, the player lets go of what it read of it and
+// the status line tells what the path names now.
 
 #include "model/project_model.h"
+#include "platform/file_watch.h"
 #include "preview_frame.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +26,10 @@ public:
 private:
     void play();
     void showSettings();
+    // The file the path names now (or where it was looked for), and why it names none.
+    QString locate(QString* problem = nullptr) const;
+    void follow(const QString& file);
+    void diskChanged();
 
     const Project& project_;
     const SoundRec& sound_;
@@ -29,6 +38,9 @@ private:
     QPushButton* stop_;
     QLabel* status_;
     QLabel* settings_;
+    FileWatch* disk_;
+    QString file_; // the file followed
+    std::optional<FileStamp> stamp_;
 };
 
 } // namespace mirelle

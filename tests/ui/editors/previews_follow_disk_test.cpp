@@ -1,8 +1,11 @@
 // A picture changed on disk while an editor previews it is shown again by itself: rewritten in
 // place, replaced as image editors save (written aside, then renamed over it), removed, made.
+// A sound's player lets go of a file changed so, and its status line says what is there now.
 #include "preview_test_support.h"
+#include "ui_support/preview_doubles.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
@@ -61,6 +64,69 @@ TEST_F(PreviewsFollowDisk, ARemovedPictureIsMissedAndShownAgainWhenItIsBack) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->picture().isNull(); }, 1000));
     files.picture("gfx/hero.png", QImage(5, 5, QImage::Format_ARGB32));
     ASSERT_TRUE(shows(QSize(5, 5)));
+}
+
+class SoundPreviewFollowsDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(files.root / "sound");
+        write("sound/theme.wav", "RIFF one");
+        slot = openedObject(files.p, Category::Music, "theme");
+        files.p.Music[slot].Path = "sound\\theme.wav";
+        editor = openEditor(files.p, Category::Music, slot);
+        status = control<QLabel>(editor.get(), "lblMusicPreview");
+        control<QPushButton>(editor.get(), "cmdMusicPreviewPlay")->click();
+        ASSERT_EQ(devices.player()->played.size(), 1u);
+    }
+    void write(const std::string& relative, const std::string& bytes) const {
+        testsupport::writeBytes((files.root / relative).string(), bytes);
+    }
+    // Within a second, without a keystroke in the editor.
+    bool released(int times) {
+        return QTest::qWaitFor([&] { return devices.player()->releases == times; }, 1000);
+    }
+    QString file() const {
+        return QString::fromStdString((files.root / "sound" / "theme.wav").string());
+    }
+
+    PreviewDoubles devices;
+    PreviewProject files;
+    int slot = 0;
+    std::unique_ptr<QDialog> editor;
+    QLabel* status = nullptr;
+};
+
+TEST_F(SoundPreviewFollowsDisk, AFileRewrittenOrRenamedOverIsLetGoAndPlayedAnew) {
+    write("sound/theme.wav", "RIFF two, longer");
+    ASSERT_TRUE(released(1));
+    EXPECT_FALSE(devices.player()->playing());
+    EXPECT_EQ(status->text(), file() + " changed on disk; Play plays it as it is now.");
+    EXPECT_FALSE(control<QPushButton>(editor.get(), "cmdMusicPreviewStop")->isEnabled());
+
+    write("sound/theme.wav.tmp", "RIFF three");
+    fs::rename(files.root / "sound" / "theme.wav.tmp", files.root / "sound" / "theme.wav");
+    ASSERT_TRUE(released(2));
+    control<QPushButton>(editor.get(), "cmdMusicPreviewPlay")->click();
+    ASSERT_EQ(devices.player()->played.size(), 2u);
+    EXPECT_EQ(devices.player()->played.back().first, file());
+}
+
+TEST_F(SoundPreviewFollowsDisk, ARemovedFileIsNamedNoFileAndAFileBesideItChangesNothing) {
+    write("sound/other.wav", "RIFF");
+    QTest::qWait(600); // longer than a save takes to settle
+    EXPECT_EQ(devices.player()->releases, 0);
+    EXPECT_EQ(status->text(), "Playing " + file());
+
+    fs::remove(files.root / "sound" / "theme.wav");
+    ASSERT_TRUE(released(1));
+    EXPECT_EQ(status->text(),
+              "The path \"sound\\theme.wav\" names no file: \"theme.wav\" is not there.\n" +
+                  file());
+    // Back under another case of its name, which the path still names.
+    write("sound/Theme.wav", "RIFF");
+    ASSERT_TRUE(released(2));
+    EXPECT_TRUE(status->text().endsWith("Theme.wav changed on disk; Play plays it as it is now."))
+        << status->text().toStdString();
 }
 
 } // namespace
