@@ -1,6 +1,8 @@
 #include "project_check.h"
 
+#include "fileio/picture_header.h"
 #include "fileio/stored_path.h"
+#include "model/cell_grid.h"
 #include "model/number_form.h"
 #include "model/one_line_text.h"
 #include "model/record_fields.h"
@@ -95,6 +97,13 @@ private:
         checkFields(r, RecordFields<Rec>, at);
         for (const Reference& ref : refs)
             checkReference(ref, at);
+    }
+
+    void checkRecord(const ImageRec& r, const Place& at, const std::vector<Reference>& refs) {
+        checkFields(r, RecordFields<ImageRec>, at);
+        for (const Reference& ref : refs)
+            checkReference(ref, at);
+        checkPictureSize(r, at);
     }
 
     // A hot spot's line carries no reference: its cursor is written as "null".
@@ -267,6 +276,48 @@ private:
             add(at, field, inQuotes(path) + " " + unresolvedReason(it->second));
     }
 
+    static std::string bySize(int width, int height) {
+        return plainForm(width) + " by " + plainForm(height);
+    }
+
+    // The picture an image names, where it was found, is cut into the image's cells as the
+    // image editor's preview cuts it: a strip at an edge that is no whole cell, or a cell larger
+    // than the picture, is a picture that does not fit. Only the header is read.
+    void checkPictureSize(const ImageRec& r, const Place& at) {
+        const auto found = resolved_.find(r.Path);
+        if (found == resolved_.end() || found->second.status != PathStatus::Found ||
+            !namesPictureFormat(r.Path))
+            return;
+        const std::string file = found->second.file.string();
+        auto [it, fresh] = headers_.try_emplace(file);
+        if (fresh)
+            it->second = readPictureHeader(file);
+        const PictureHeader& header = it->second;
+        const std::string picture = "the picture " + inQuotes(r.Path);
+        if (!header.known()) {
+            add(at, "Path", inQuotes(r.Path) + " gives no picture size: " + header.problem);
+            return;
+        }
+        const GridCut cut = gridOfCellSize(r.CellWidth, r.CellHeight);
+        if (cut.first <= 0 || cut.second <= 0)
+            return; // no cells are asked for, so none can miss the picture
+        const CellGrid grid = cellGrid(cut, header.width, header.height);
+        if (grid.empty()) {
+            add(at, r.CellWidth > header.width ? "CellWidth" : "CellHeight",
+                "a cell of " + bySize(r.CellWidth, r.CellHeight) + " is larger than " + picture +
+                    " (" + bySize(header.width, header.height) + " pixels)");
+            return;
+        }
+        const CellLeftover left = cellLeftover(grid, header.width, header.height);
+        if (!left.any())
+            return;
+        add(at, left.right > 0 ? "CellWidth" : "CellHeight",
+            picture + " is " + bySize(header.width, header.height) +
+                " pixels: " + plainForm(left.right) + (left.right == 1 ? " pixel" : " pixels") +
+                " at the right and " + plainForm(left.bottom) +
+                " at the bottom are in no cell of " + bySize(r.CellWidth, r.CellHeight));
+    }
+
     void checkAppSettings() {
         const AppSettingsRec& a = p_.AppSettings;
         const Place at{AppSettingsTab, -1, -1, nullptr, {}};
@@ -314,6 +365,7 @@ private:
     std::filesystem::path root_;
     bool pathsSkipped_ = false;
     std::unordered_map<std::string, ResolvedPath> resolved_;
+    std::unordered_map<std::string, PictureHeader> headers_; // by the file found
     CheckReport report_;
 };
 

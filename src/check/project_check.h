@@ -1,9 +1,9 @@
 #pragma once
 // The project check: what would make the engine misread or miss something, found without
 // changing anything. References that name no object of the right kind (or an image whose Bound
-// does not fit), IDs used twice, stored paths that name no file below the root folder, log
-// counts that disagree with their filters, and texts holding the character the engine's files
-// end them with.
+// does not fit), IDs used twice, stored paths that name no file below the root folder, pictures
+// whose size does not fit their image's cells, log counts that disagree with their filters, and
+// texts holding the character the engine's files end them with.
 
 #include "model/project_model.h"
 

@@ -22,6 +22,12 @@ CellGrid cellGrid(const GridCut& cut, int imageWidth, int imageHeight) {
     return g;
 }
 
+CellLeftover cellLeftover(const CellGrid& grid, int imageWidth, int imageHeight) {
+    if (grid.empty())
+        return {};
+    return {imageWidth - grid.columns * grid.cellWidth, imageHeight - grid.rows * grid.cellHeight};
+}
+
 std::optional<CellRect> cellRect(const CellGrid& grid, int number) {
     if (number < 0 || number >= grid.count())
         return std::nullopt;

@@ -40,6 +40,16 @@ struct CellGrid {
 // size or the image is smaller than one cell.
 CellGrid cellGrid(const GridCut& cut, int imageWidth, int imageHeight);
 
+// The pixels at the right and bottom edges of an image of the given size that lie in no whole
+// cell of the grid: a picture whose size does not fit its cells.
+struct CellLeftover {
+    int right = 0;
+    int bottom = 0;
+
+    bool any() const { return right > 0 || bottom > 0; }
+};
+CellLeftover cellLeftover(const CellGrid& grid, int imageWidth, int imageHeight);
+
 struct CellRect {
     int x = 0;
     int y = 0;

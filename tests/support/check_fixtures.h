@@ -1,6 +1,8 @@
 #pragma once
 // The check's fixture projects (tests/fixtures/check/<name>.dvb) with their root folder made:
-// <name>.files lists what the root folder holds, one path a line, folders ending with "/".
+// <name>.files lists what the root folder holds, one path a line, folders ending with "/". A file
+// holds "x", or with " < " and a fixture's name after its path (gfx/a.png < check/pictures/
+// 32x16.png) that fixture's bytes.
 
 #include "support/fixture_files.h"
 #include "support/temp_folder.h"
@@ -19,10 +21,15 @@ inline std::string checkFixture(const std::string& name, const TempFolder& dir) 
     for (std::string line; std::getline(files, line);) {
         if (line.empty())
             continue;
+        std::string bytes = "x";
+        if (const auto from = line.find(" < "); from != std::string::npos) {
+            bytes = fixtureBytes(line.substr(from + 3));
+            line.erase(from);
+        }
         const std::filesystem::path p = root / line;
         std::filesystem::create_directories(line.back() == '/' ? p : p.parent_path());
         if (line.back() != '/')
-            writeBytes(p.string(), "x");
+            writeBytes(p.string(), bytes);
     }
     std::string bytes = fixtureBytes("check/" + name + ".dvb");
     const auto at = bytes.find("@ROOT@");

@@ -24,11 +24,9 @@ QString cellsText(const GridCut& cut, const CellGrid& grid, const QSize& size) {
                    counted(grid.columns, "column", "columns") + ", " +
                    counted(grid.rows, "row", "rows") + ") of " +
                    pixels(grid.cellWidth, grid.cellHeight);
-    const int right = size.width() - grid.columns * grid.cellWidth;
-    const int bottom = size.height() - grid.rows * grid.cellHeight;
-    if (right > 0 || bottom > 0)
-        text += "; " + counted(right, "pixel", "pixels") + " at the right and " +
-                QString::number(bottom) + " at the bottom are in no cell";
+    if (const CellLeftover left = cellLeftover(grid, size.width(), size.height()); left.any())
+        text += "; " + counted(left.right, "pixel", "pixels") + " at the right and " +
+                QString::number(left.bottom) + " at the bottom are in no cell";
     return text;
 }
 

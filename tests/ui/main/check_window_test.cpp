@@ -69,7 +69,7 @@ TEST_F(CheckWindowTest, ListsTheCoresFindingsOnceAProjectIsOpen) {
         shown += findings->item(i)->text().toStdString() + "\n";
     EXPECT_EQ(shown, testsupport::fixtureBytes("check/planted_window.txt"));
     EXPECT_EQ(findings->accessibleName(), "Findings");
-    EXPECT_EQ(find<QLabel>("lblCheckSummary")->text(), "25 findings.");
+    EXPECT_EQ(find<QLabel>("lblCheckSummary")->text(), "27 findings.");
     EXPECT_TRUE(prompts.asked.empty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(CheckWindowTest, CheckAgainSeesTheProjectAsItIsNow) {
     ASSERT_NE(findings, nullptr);
     window.project().LogSettings.FileFilterCount = 2;
     find<QPushButton>("cmdCheckAgain")->click();
-    EXPECT_EQ(findings->count(), 24);
+    EXPECT_EQ(findings->count(), 26);
     EXPECT_TRUE(findings->findItems("File Filters:", Qt::MatchStartsWith).isEmpty());
 }
 
@@ -158,9 +158,9 @@ TEST_F(CheckWindowTest, FollowsEditsByItselfAndKeepsTheSelectedFinding) {
     // again once the changes pause, and the finding selected before is still selected.
     window.showPlace(tabOf(Category::SFX), 1);
     window.removeObject();
-    EXPECT_EQ(findings->count(), 25); // not at once
+    EXPECT_EQ(findings->count(), 27); // not at once
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return findings->count() == 24; }, CheckWindow::RefreshDelayMs * 10));
+        QTest::qWaitFor([&] { return findings->count() == 26; }, CheckWindow::RefreshDelayMs * 10));
     ASSERT_NE(findings->currentItem(), nullptr);
     EXPECT_EQ(findings->currentItem()->text(), kept);
 
