@@ -242,6 +242,12 @@ const Shot Shots[] = {
     }},
     {"button-editor.png", [](Studio& s) { return s.editor(2, "Play"); }},
     {"image-editor.png", [](Studio& s) { return s.editor(4, "Logo"); }},
+    {"image-editor-cells.png", [](Studio& s) {
+        // Cells that do not fit the picture, as when the picture changed on disk.
+        return s.editor(4, "Logo", [](QWidget& editor) {
+            editor.findChild<QLineEdit*>("txtImageCellWidth")->setText("24");
+        });
+    }},
     {"cursor-editor.png", [](Studio& s) { return s.editor(3, "Hand"); }},
     {"text-editor.png", [](Studio& s) { return s.editor(5, "Title"); }},
     {"font-editor.png", [](Studio& s) { return s.editor(6, "Main"); }},
