@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstdlib>
 
 namespace mirelle {
 
@@ -93,6 +94,27 @@ void exchangeRows(QListWidget* list, int a, int b, const ListEntry& atA, const L
     const bool aHidden = list->isRowHidden(a);
     list->setRowHidden(a, list->isRowHidden(b));
     list->setRowHidden(b, aHidden);
+}
+
+int moveBySeenPlaces(QListWidget* list, int row, int steps, const std::function<int(int)>& moveUp,
+                     const std::function<int(int)>& moveDown,
+                     const std::vector<ListEntry>& entries) {
+    const std::function<int(int)>& exchange = steps < 0 ? moveUp : moveDown;
+    int at = row;
+    for (int place = 0; place < std::abs(steps); ++place) {
+        // Past the hidden entries too, until a seen one is passed: the user sees the entry move.
+        for (;;) {
+            const int to = exchange(at);
+            if (to == at)
+                return at;
+            const bool passedHidden = list->isRowHidden(to);
+            exchangeRows(list, at, to, entries.at(at), entries.at(to));
+            at = to;
+            if (!passedHidden)
+                break;
+        }
+    }
+    return at;
 }
 
 void selectRowQuietly(QListWidget* list, int row) {

@@ -27,6 +27,14 @@ void updateEntry(QListWidget* list, int row, const ListEntry& entry);
 // list's filter as that entry was.
 void exchangeRows(QListWidget* list, int a, int b, const ListEntry& atA, const ListEntry& atB);
 
+// Moves the entry at the row by `steps` seen places, down when positive: each place is one
+// `moveUp` or `moveDown` (a SlotList's, exchanging two neighbours), repeated past the entries
+// the list's filter hides until a seen one is passed, and shown at once. Stops at either end.
+// `entries` is the list of entries the exchanges change. Returns the entry's new row.
+int moveBySeenPlaces(QListWidget* list, int row, int steps, const std::function<int(int)>& moveUp,
+                     const std::function<int(int)>& moveDown,
+                     const std::vector<ListEntry>& entries);
+
 // Selects the row without reporting it: the caller refreshes what the selection shows, so
 // that selecting the entry already selected refreshes as well.
 void selectRowQuietly(QListWidget* list, int row);

@@ -35,7 +35,7 @@ SlotListBox::SlotListBox(const SlotListNames& names, std::string capacityMessage
     : QWidget(parent)
     , capacityMessage_(std::move(capacityMessage))
     , prompts_(prompts)
-    , list_(new QListWidget(this))
+    , list_(new DragOrderList(this))
     , column_(new QVBoxLayout(this))
     , buttonRow_(new QHBoxLayout)
     , addButton_(button(names.add, "+", "Add (Insert)", this))
@@ -64,6 +64,8 @@ SlotListBox::SlotListBox(const SlotListNames& names, std::string capacityMessage
     connect(upButton_, &QPushButton::clicked, this, &SlotListBox::moveUp);
     connect(downButton_, &QPushButton::clicked, this, &SlotListBox::moveDown);
     connect(list_, &QListWidget::currentRowChanged, this, &SlotListBox::entrySelected);
+    // A drag is the Up or Dw presses that bring the entry where it was dropped.
+    connect(list_, &DragOrderList::dragged, this, &SlotListBox::moveBy);
 }
 
 void SlotListBox::addFilter(const QString& boxName, const QString& listCaption) {
@@ -145,31 +147,18 @@ void SlotListBox::removeSelected() {
         });
 }
 
-void SlotListBox::move(const std::function<int(int)>& exchange) {
-    const int position = selected();
+void SlotListBox::moveBy(int position, int places) {
     if (position < 0)
         return;
-    // Past the hidden entries too, until a seen one is passed: the user sees the entry move.
-    int at = position;
-    for (;;) {
-        const int to = exchange(at);
-        if (to == at)
-            break;
-        const bool passedHidden = list_->isRowHidden(to);
-        exchangeRows(list_, at, to, entries_().at(at), entries_().at(to));
-        at = to;
-        if (!passedHidden)
-            break;
-    }
-    select(at);
+    select(moveBySeenPlaces(list_, position, places, moveUp_, moveDown_, entries_()));
 }
 
 void SlotListBox::moveUp() {
-    move(moveUp_);
+    moveBy(selected(), -1);
 }
 
 void SlotListBox::moveDown() {
-    move(moveDown_);
+    moveBy(selected(), 1);
 }
 
 } // namespace mirelle

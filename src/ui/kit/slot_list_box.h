@@ -2,8 +2,10 @@
 // A list box over a SlotList with its "+", "-", "Up" and "Dw" buttons: a scene's layers, an
 // animation's frame sequence. It shows the SlotList's entries (text, slot number as item
 // data), keeps the buttons' enabled states by the rules both lists share, and shows the
-// capacity message. What enables "+" and what a new entry holds are the editor's.
+// capacity message. What enables "+" and what a new entry holds are the editor's. An entry
+// can also be dragged to another place, which moves it as Up or Dw would.
 
+#include "drag_order_list.h"
 #include "model/prompts.h"
 #include "model/slot_list.h"
 
@@ -89,7 +91,8 @@ private:
                 QWidget* parent);
 
     void select(int position);
-    void move(const std::function<int(int)>& exchange);
+    // Moves the entry at the position by that many places (Up when negative) and selects it.
+    void moveBy(int position, int places);
     void enableMoving();
 
     std::function<const std::vector<ListEntry>&()> entries_;
@@ -101,7 +104,7 @@ private:
     std::string capacityMessage_;
     Prompts& prompts_;
 
-    QListWidget* list_;
+    DragOrderList* list_;
     QVBoxLayout* column_;
     QHBoxLayout* buttonRow_;
     QPushButton* addButton_;

@@ -2,6 +2,7 @@
 
 #include "platform/entry_list.h"
 #include "platform/text_conversion.h"
+#include "ui/kit/drag_order_list.h"
 #include "ui/kit/editor_frame.h"
 
 #include <QLineEdit>
@@ -15,7 +16,7 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
     , filters_(p.LogSettings.CustomFilter, CustomFilterLimit, NewEntryPlace::AtEnd)
     , prompts_(prompts)
     , name_(new QLineEdit(this))
-    , list_(new QListWidget(this))
+    , list_(new DragOrderList(this))
     , create_(new QPushButton("Create Filter", this))
     , delete_(new QPushButton("Delete Filter", this)) {
     // The name goes into the project file and log.cfg as typed, so what they cannot hold is
@@ -52,6 +53,12 @@ CustomFilterDialog::CustomFilterDialog(Project& p, Prompts& prompts, QWidget* pa
     // Delete in the list deletes the selected filter, as the button would.
     pressButtonsByKeys(list_, {{Qt::Key_Delete, delete_}});
     keepCurrentSelected(list_);
+    // A filter dragged elsewhere changes places with its neighbours on the way, slot by slot.
+    connect(list_, &DragOrderList::dragged, this, [this](int row, int places) {
+        list_->setCurrentRow(moveBySeenPlaces(
+            list_, row, places, [this](int p) { return filters_.moveUp(p); },
+            [this](int p) { return filters_.moveDown(p); }, filters_.entries()));
+    });
 
     // The filters in use in slot order, none selected.
     filters_.load([](const CustomFilterRec& f) { return f.InUse; },

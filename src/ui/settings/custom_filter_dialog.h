@@ -1,17 +1,19 @@
 #pragma once
 // frmLogCustom: the user's own error-log filters, each a text the engine looks for. A new
 // filter takes the lowest free slot, which is where log.cfg lists it, but is shown at the end
-// of the list until the dialog is opened again. Closing counts the filters.
+// of the list until the dialog is opened again. A filter dragged to another place trades
+// names with the filters it passes. Closing counts the filters.
 
 #include "model/prompts.h"
 #include "model/slot_list.h"
 #include "ui/kit/editor_window.h"
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace mirelle {
+
+class DragOrderList;
 
 class CustomFilterDialog : public EditorWindow {
     Q_OBJECT
@@ -33,7 +35,7 @@ private:
     SlotList<CustomFilterRec> filters_;
     Prompts& prompts_;
     QLineEdit* name_;
-    QListWidget* list_;
+    DragOrderList* list_;
     QPushButton* create_;
     QPushButton* delete_;
 };

@@ -2,6 +2,7 @@
 // up to date on closing, and the custom filters over their slots.
 #include "generate/engine_files.h"
 #include "settings_test_support.h"
+#include "ui_support/drag_rows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -271,6 +272,32 @@ TEST_F(CustomFilters, DeleteSelectsTheNextOrThePreviousAndNothingWithoutASelecti
     dialog->close();
     EXPECT_EQ(p.LogSettings.CustomFilterCount, 0);
     EXPECT_EQ(logCfg(p.LogSettings), " 0\r\n 0\r\n");
+}
+
+TEST_F(CustomFilters, ADraggedFilterTradesPlacesWithTheFiltersItPasses) {
+    open();
+    for (const char* n : {"A", "B", "C", "D", "E"})
+        createFilter(n);
+    reopen();
+    EXPECT_TRUE(dragRow(list, 0, onRow(list, 2, Half::Lower)));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"B", "C", "A", "D", "E"}));
+    EXPECT_EQ(slotsShown(), (std::vector<int>{0, 1, 2, 3, 4})); // each row keeps its slot
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_TRUE(dragRow(list, 4, onRow(list, 0, Half::Upper)));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"E", "B", "C", "A", "D"}));
+    EXPECT_EQ(list->currentRow(), 0);
+    // Only the dialog's own entries are taken.
+    QMimeData text;
+    text.setText("F");
+    EXPECT_FALSE(dropOn(list, &text, onRow(list, 0, Half::Upper), belowTheLast(list)));
+
+    // The moved filter is the selected one: the key deletes it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"B", "C", "A", "D"}));
+    reopen();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"B", "C", "A", "D"}));
+    EXPECT_EQ(logCfg(p.LogSettings), " 0\r\n 4\r\nB*\r\nC*\r\nA*\r\nD*\r\n");
 }
 
 TEST_F(CustomFilters, FiftyFiltersAreTheLimit) {
