@@ -39,6 +39,20 @@ struct FolderChoice {
     std::string startFolder; // where the chooser opens; may be empty
 };
 
+// A colour as three boxes hold it, each part 0 to 255.
+struct RgbColour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const RgbColour&) const = default;
+};
+
+struct ColourChoice {
+    std::string title; // says what the colour is chosen for
+    RgbColour current; // what the dialog opens with
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -63,6 +77,11 @@ public:
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
     // Full path of an existing folder, or nullopt when cancelled.
     virtual std::optional<std::string> chooseFolder(const FolderChoice& choice) = 0;
+    // The desktop's colour dialog; nullopt when cancelled. Prompts without one cancel.
+    virtual std::optional<RgbColour> chooseColour(const ColourChoice& choice) {
+        (void)choice;
+        return std::nullopt;
+    }
     // The project-name dialog; nullopt when cancelled.
     virtual std::optional<std::string> askProjectName(const std::string& proposed) = 0;
     // Creates and shows the progress window with its caption; destroying it hides it.

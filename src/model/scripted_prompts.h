@@ -14,12 +14,13 @@ class ScriptedPrompts final : public Prompts {
 public:
     struct Asked {
         // "question" (Yes/No), "choice" (Yes/No/Cancel), "message", "open", "save", "folder",
-        // "name"
+        // "colour", "name"
         std::string kind;
         std::string text;  // a file dialog's proposed name
-        std::string title; // a file dialog's filter, the folder chooser's title
+        std::string title; // a file dialog's filter, the folder or colour chooser's title
         MessageIcon icon = MessageIcon::None;
         std::string startFolder; // where a file dialog or the folder chooser opens
+        RgbColour colour{};      // what the colour dialog opened with
     };
 
     // Snapshot of the progress window after each change, for checking the bar's steps.
@@ -36,6 +37,7 @@ public:
     std::deque<std::optional<std::string>> files;
     std::deque<std::optional<std::string>> folders;
     std::deque<std::optional<std::string>> names;
+    std::deque<std::optional<RgbColour>> colours;
 
     std::vector<Asked> asked;
     std::vector<ProgressEvent> progress;
@@ -79,6 +81,11 @@ public:
         return take(folders);
     }
 
+    std::optional<RgbColour> chooseColour(const ColourChoice& c) override {
+        asked.push_back({"colour", {}, c.title, MessageIcon::None, {}, c.current});
+        return take(colours);
+    }
+
     std::optional<std::string> askProjectName(const std::string& proposed) override {
         asked.push_back({"name", proposed, "Data Project Name", MessageIcon::None, {}});
         return take(names);
@@ -89,7 +96,7 @@ public:
     }
 
 private:
-    static std::optional<std::string> take(std::deque<std::optional<std::string>>& q) {
+    template <class T> static std::optional<T> take(std::deque<std::optional<T>>& q) {
         if (q.empty())
             return std::nullopt;
         auto v = q.front();

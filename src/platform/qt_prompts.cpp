@@ -7,6 +7,7 @@
 #include "text_conversion.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -156,6 +157,15 @@ std::optional<std::string> QtPrompts::chooseSaveFile(const FileChoice& choice) {
 
 std::optional<std::string> QtPrompts::chooseFolder(const FolderChoice& choice) {
     return runFolderDialog(parent(), choice, lastFolder_);
+}
+
+std::optional<RgbColour> QtPrompts::chooseColour(const ColourChoice& choice) {
+    const RgbColour& c = choice.current;
+    const QColor chosen =
+        QColorDialog::getColor(QColor(c.red, c.green, c.blue), parent(), toDisplay(choice.title));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return RgbColour{chosen.red(), chosen.green(), chosen.blue()};
 }
 
 std::optional<std::string> QtPrompts::askProjectName(const std::string& proposed) {

@@ -1,6 +1,7 @@
 #pragma once
 // The core's prompts as Qt dialogs: message boxes, the common open and save file dialogs,
-// the project-name dialog and the progress window, all owned by one parent window.
+// the colour dialog, the project-name dialog and the progress window, all owned by one parent
+// window.
 
 #include "model/prompts.h"
 
@@ -22,6 +23,7 @@ public:
     std::vector<std::string> chooseOpenFiles(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
     std::optional<std::string> chooseFolder(const FolderChoice& choice) override;
+    std::optional<RgbColour> chooseColour(const ColourChoice& choice) override;
     std::optional<std::string> askProjectName(const std::string& proposed) override;
     std::unique_ptr<Progress> openProgress(const std::string& caption) override;
 

@@ -32,6 +32,9 @@ public:
     std::optional<std::string> chooseFolder(const FolderChoice& c) override {
         return script.chooseFolder(c);
     }
+    std::optional<RgbColour> chooseColour(const ColourChoice& c) override {
+        return script.chooseColour(c);
+    }
     std::optional<std::string> askProjectName(const std::string& p) override {
         return script.askProjectName(p);
     }

@@ -21,9 +21,9 @@ ImageEditor::ImageEditor(Project& p, QWidget* parent)
     frame("frmImagePath", "Image Path", 0, 1).pathBox("txtImagePath", r.Path);
 
     auto& rgb = frame("frmImageRGB", "Image Transparency", 1, 0, 2, 1);
-    rgb.numberBox("txtImageRed", "Red:", r.Red, colour);
-    rgb.numberBox("txtImageGreen", "Green:", r.Green, colour);
-    rgb.numberBox("txtImageBlue", "Blue:", r.Blue, colour);
+    rgb.colourSwatch({rgb.numberBox("txtImageRed", "Red:", r.Red, colour),
+                      rgb.numberBox("txtImageGreen", "Green:", r.Green, colour),
+                      rgb.numberBox("txtImageBlue", "Blue:", r.Blue, colour)});
     rgb.numberBox("txtImageAlpha", "Alpha", r.Alpha, colour);
 
     auto& cell = frame("frmImageCellSize", "Cell Size", 1, 1);

@@ -108,6 +108,8 @@ TextEditor::TextEditor(Project& p, QWidget* parent)
                                                                        {backB, "Background Blue"}}};
     for (const auto& [box, name] : spoken)
         box->setAccessibleName(name);
+    colors.colourSwatch({foreR, foreG, foreB}, "Foreground");
+    colors.colourSwatch({backR, backG, backB}, "Background");
 
     auto* type = frame("frmTextType", "Text Type", 3, 1)
                      .options(r.Type, {{"optTextType(0)", "Normal", 0},

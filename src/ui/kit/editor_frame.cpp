@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -309,6 +310,34 @@ QPlainTextEdit* EditorFrame::contentBox(const QString& objectName, std::string& 
     return box;
 }
 
+ColourSwatch* EditorFrame::colourSwatch(const ColourBoxes& boxes, const QString& what) {
+    auto* swatch =
+        new ColourSwatch(window_, boxes, (what.isEmpty() ? title() : what) + " colour", this);
+    // Named after what the three boxes' names share: txtImageRed... gives cmdImageColour.
+    QString shared = boxes[0]->objectName();
+    for (const QLineEdit* box : boxes) {
+        const QString name = box->objectName();
+        int same = 0;
+        while (same < shared.size() && same < name.size() && shared[same] == name[same])
+            ++same;
+        shared.truncate(same);
+    }
+    swatch->setObjectName(shared.replace(0, 3, "cmd") + "Colour");
+    // In the last box's cell, right beside it, however wide the column grows.
+    QLineEdit* last = boxes[2];
+    const int index = grid_->indexOf(last);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid_->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    delete grid_->takeAt(index);
+    auto* cell = new QHBoxLayout;
+    cell->addWidget(last);
+    cell->addWidget(swatch);
+    cell->addStretch(1);
+    grid_->addLayout(cell, row, column, rowSpan, columnSpan);
+    followEnabled(swatch, last);
+    return swatch;
+}
+
 SlotListBox* EditorFrame::placeList(SlotListBox* box) {
     // The list sits inside the box with its buttons, so it does not take the frame's caption
     // as its name by itself.
@@ -329,7 +358,12 @@ std::pair<int, int> EditorFrame::cellOf(const QWidget* control) const {
     const QWidget* child = control;
     while (child && child->parentWidget() != this)
         child = child->parentWidget();
-    const int index = child ? grid_->indexOf(child) : -1;
+    int index = child ? grid_->indexOf(child) : -1;
+    // A control may share its cell with a helper in a row of their own (a colour swatch).
+    for (int i = 0; child && index < 0 && i < grid_->count(); ++i) {
+        if (const QLayout* cell = grid_->itemAt(i)->layout(); cell && cell->indexOf(child) >= 0)
+            index = i;
+    }
     if (index < 0)
         return {INT_MAX, INT_MAX};
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;

@@ -3,6 +3,7 @@
 // Controls are placed row by row (label, then box); at() places the next one elsewhere.
 
 #include "box_bindings.h"
+#include "colour_swatch.h"
 #include "slot_list_box.h"
 
 #include <QGroupBox>
@@ -75,6 +76,9 @@ public:
     QButtonGroup* options(std::initializer_list<Option> options, std::function<void(Int16)> clicked,
                           std::function<std::optional<Int16>()> selected);
     QPlainTextEdit* contentBox(const QString& objectName, std::string& field);
+    // A colour swatch beside the last of three colour boxes of the frame (red, green, blue),
+    // read out as `what` and " colour"; `what` is the frame's caption when empty.
+    ColourSwatch* colourSwatch(const ColourBoxes& boxes, const QString& what = {});
     QLabel* label(const QString& text);
 
     // A list over slots with its "+", "-", "Up" and "Dw" buttons, read out by the frame's

@@ -24,11 +24,13 @@ SplashPropsDialog::SplashPropsDialog(Project& p, QWidget* parent)
 
     auto& image = frame("frmAppSplashImage", "Image Properties", 1, 1, 2, 1);
     image.pathBox("txtAppSplashImagePropsPath", "Image Path", a.SplashImagePropsPath);
-    image.numberBox("txtAppSplashImagePropsRed", "Transparency Red", a.SplashImagePropsRed, colour);
-    image.numberBox("txtAppSplashImagePropsGreen", "Transparency Green", a.SplashImagePropsGreen,
-                    colour);
-    image.numberBox("txtAppSplashImagePropsBlue", "Transparency Blue", a.SplashImagePropsBlue,
-                    colour);
+    image.colourSwatch({image.numberBox("txtAppSplashImagePropsRed", "Transparency Red",
+                                        a.SplashImagePropsRed, colour),
+                        image.numberBox("txtAppSplashImagePropsGreen", "Transparency Green",
+                                        a.SplashImagePropsGreen, colour),
+                        image.numberBox("txtAppSplashImagePropsBlue", "Transparency Blue",
+                                        a.SplashImagePropsBlue, colour)},
+                       "Transparency");
 
     addLoader(splash, enableWhile(splash, {&timer, &screen, &image}));
     load({splash});

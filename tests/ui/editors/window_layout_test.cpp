@@ -47,9 +47,11 @@ TEST(EditorTabOrder, FollowsTheLayoutRowByRow) {
           "txtTextColorsForeR",
           "txtTextColorsForeG",
           "txtTextColorsForeB",
+          "cmdTextColorsForeColour",
           "txtTextColorsBackR",
           "txtTextColorsBackG",
           "txtTextColorsBackB",
+          "cmdTextColorsBackColour",
           "optTextType(0)",
           "chkTextStylesNormal",
           "chkTextStylesBold",
@@ -61,9 +63,9 @@ TEST(EditorTabOrder, FollowsTheLayoutRowByRow) {
         // ID and Path sit side by side, then the transparency boxes.
         {Category::Images,
          {"txtImageID", "txtImagePath", "cmdImagePathBrowse", "txtImageRed", "txtImageGreen",
-          "txtImageBlue", "txtImageAlpha", "txtImageCellWidth", "txtImageCellHeight",
-          "cmdImageSizeFromPicture", "txtImagePositionX", "txtImagePositionY", "chkImageBound",
-          "chkImageVisible",
+          "txtImageBlue", "cmdImageColour", "txtImageAlpha", "txtImageCellWidth",
+          "txtImageCellHeight", "cmdImageSizeFromPicture", "txtImagePositionX", "txtImagePositionY",
+          "chkImageBound", "chkImageVisible",
           // The preview comes after every control of the window's own.
           "fraImagePreview", "picImagePreview", "cmdImagePreviewFit"}},
     };

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,17 @@ TEST_F(Undo, AnOpeningThatChangedNothingLeavesNoStep) {
     const QString before = caption("mnuUndo");
     editWith([](QDialog*) {});
     EXPECT_EQ(caption("mnuUndo"), before);
+}
+
+TEST_F(Undo, AColourChosenWithTheSwatchIsOneStep) {
+    addLogo();
+    const Project before = window.project();
+    prompts.colours.push_back(RgbColour{1, 2, 3});
+    editWith(
+        [](QDialog* editor) { test::control<QToolButton>(editor, "cmdImageColour")->click(); });
+    EXPECT_EQ(caption("mnuUndo"), "Undo Edit Image 'Logo'");
+    action("mnuUndo")->trigger();
+    EXPECT_TRUE(window.project() == before);
 }
 
 TEST_F(Undo, TypingTheRootFolderInOneGoIsOneStep) {

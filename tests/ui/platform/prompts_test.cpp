@@ -4,6 +4,7 @@
 #include "platform/qt_prompts.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -223,6 +224,33 @@ TEST(QtPrompts, MessageBoxesCarryTheTextTitleIconAndButtons) {
         EXPECT_EQ(seen.buttons, QMessageBox::Ok);
         EXPECT_EQ(seen.title, "Load Error");
     }
+}
+
+TEST(QtPrompts, TheColourDialogOpensWithTheCurrentColourAndReturnsTheChosenOne) {
+    QtPrompts prompts;
+    QColor opened;
+    QString title;
+    const auto answer = [&](std::optional<QColor> chosen) {
+        QTimer::singleShot(0, [&, chosen] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = dialog->currentColor();
+            title = dialog->windowTitle();
+            if (!chosen) {
+                dialog->reject();
+                return;
+            }
+            dialog->setCurrentColor(*chosen);
+            dialog->accept();
+        });
+    };
+    answer(QColor(1, 2, 3));
+    EXPECT_EQ(prompts.chooseColour({"Foreground colour", {250, 128, 0}}), (RgbColour{1, 2, 3}));
+    EXPECT_EQ(opened, QColor(250, 128, 0));
+    EXPECT_EQ(title, "Foreground colour");
+    answer(std::nullopt);
+    EXPECT_EQ(prompts.chooseColour({"Foreground colour", {4, 5, 6}}), std::nullopt);
+    EXPECT_EQ(opened, QColor(4, 5, 6));
 }
 
 TEST(QtPrompts, TheNameDialogReturnsTheTypedNameOrNothing) {

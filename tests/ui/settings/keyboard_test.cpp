@@ -40,8 +40,9 @@ TEST(SettingsKeyboard, TabVisitsTheControlsAsLaidOut) {
          // Row by row: the timer and the image beside it, then the screen under the timer.
          {"chkAppSplash", "txtAppSplashTimer", "txtAppSplashImagePropsPath",
           "cmdAppSplashImagePropsPathBrowse", "txtAppSplashImagePropsRed",
-          "txtAppSplashImagePropsGreen", "txtAppSplashImagePropsBlue", "txtAppSplashScreenWidth",
-          "txtAppSplashScreenHeight", "txtAppSplashScreenBPP"}},
+          "txtAppSplashImagePropsGreen", "txtAppSplashImagePropsBlue",
+          "cmdAppSplashImagePropsColour", "txtAppSplashScreenWidth", "txtAppSplashScreenHeight",
+          "txtAppSplashScreenBPP"}},
         {SettingsDialog::LogProps,
          [](Project& p) { p.AppSettings.Log = 1; },
          {"chkAppLog", "txtAppLogPath", "cmdAppLogPathBrowse"}},
