@@ -136,6 +136,50 @@ void EditorWindow::orderTabs() {
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+void EditorWindow::giveRoomToWhatGrows() {
+    // A larger window gives its room to the parts that can use it (text boxes, the content
+    // box, lists, the preview beside), never to frames of fixed boxes, which would only grow
+    // empty. The columns that hold such parts share the width in proportion to their own,
+    // so that each grows; the rows that hold them take the height.
+    bool rowGrows = false;
+    std::vector<int> width(grid_->columnCount(), 1);
+    std::vector<bool> grows(grid_->columnCount(), false);
+    std::vector<std::pair<QWidget*, int>> beside; // and its column
+    for (int i = 0; i < grid_->count(); ++i) {
+        QLayoutItem* item = grid_->itemAt(i);
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid_->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (columnSpan == 1)
+            width[column] = std::max(width[column], item->sizeHint().width());
+        if (item->widget() && beside_.contains(item->widget())) {
+            beside.emplace_back(item->widget(), column);
+            grows[column] = true;
+            continue;
+        }
+        const Qt::Orientations expands = item->expandingDirections();
+        if (expands & Qt::Vertical) {
+            grid_->setRowStretch(row + rowSpan - 1, 1);
+            rowGrows = true;
+        }
+        for (int c = column; (expands & Qt::Horizontal) && c < column + columnSpan; ++c)
+            grows[c] = true;
+    }
+    for (std::size_t c = 0; c < grows.size(); ++c) {
+        if (grows[c])
+            grid_->setColumnStretch(static_cast<int>(c), width[c]);
+    }
+    // Height that no frame can use goes to an empty row under them, beside the preview,
+    // which takes all of it.
+    if (!rowGrows) {
+        const int rows = grid_->rowCount();
+        grid_->setRowStretch(rows, 1);
+        for (const auto& [widget, column] : beside) {
+            grid_->removeWidget(widget);
+            grid_->addWidget(widget, 0, column, rows + 1, 1);
+        }
+    }
+}
+
 void EditorWindow::focusFirstBox() {
     // The window opens with its first box focused and its text selected, so that typing
     // replaces "Enter_ID" instead of adding to it.
@@ -183,6 +227,7 @@ void EditorWindow::setVisible(bool visible) {
         // The laid-out size is the least the window needs.
         sized_ = true;
         ensurePolished();
+        giveRoomToWhatGrows();
         setMinimumSize(sizeHint());
         nameControls(this);
         restorePlace(*this);

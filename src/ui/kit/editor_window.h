@@ -80,6 +80,7 @@ protected:
 private:
     void finish();
     void orderTabs();
+    void giveRoomToWhatGrows();
     void focusFirstBox();
 
     Project& project_;

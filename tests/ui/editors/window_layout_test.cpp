@@ -121,4 +121,47 @@ TEST(EditorSize, NumberBoxesKeepTheirWidthAndTheContentTakesTheHeight) {
     EXPECT_GT(content->height(), contentHeight + 100);
 }
 
+// A larger window gives its room to what can use it: the preview takes all the height no box
+// can use and a share of the width, the text boxes widen, and frames of fixed boxes keep
+// their size instead of growing empty.
+TEST(EditorSize, TheRoomGoesToThePreviewAndTheTextBoxesNotToEmptyFrames) {
+    struct RoomCase {
+        Category category;
+        const char* tallest;     // takes all the added height
+        const char* widens;      // a text box that takes some of the added width
+        const char* fixedFrames; // frames that keep their height
+    };
+    const RoomCase cases[] = {
+        {Category::Images, "fraImagePreview", "txtImagePath", "frmImageID frmImageCellSize"},
+        {Category::Texts, "txtTextContent", "txtTextID", "frmTextPosition frmTextColors"},
+        {Category::Buttons, "fraButtonPreview", "txtButtonID", "frmButtonID frmButtonStates"},
+        {Category::Music, "fraMusicPreview", "txtMusicPath", "frmMusicID"},
+    };
+    for (const RoomCase& c : cases) {
+        SCOPED_TRACE(c.tallest);
+        Project p;
+        auto editor = openEditor(p, c.category, addObject(p, c.category));
+        QApplication::processEvents();
+        auto* tallest = control<QWidget>(editor.get(), c.tallest);
+        auto* widens = control<QWidget>(editor.get(), c.widens);
+        const QSize before = tallest->size();
+        const int widthBefore = widens->width();
+        std::vector<std::pair<QWidget*, int>> frames;
+        for (const QString& name : QString(c.fixedFrames).split(' ')) {
+            auto* frame = control<QWidget>(editor.get(), name);
+            frames.emplace_back(frame, frame->height());
+        }
+
+        editor->resize(editor->size() + QSize(300, 200));
+        QApplication::processEvents();
+        EXPECT_EQ(tallest->height(), before.height() + 200);
+        EXPECT_GT(widens->width(), widthBefore + 30);
+        if (c.category != Category::Texts) {
+            EXPECT_GT(tallest->width(), before.width() + 60); // the preview's share
+        }
+        for (const auto& [frame, height] : frames)
+            EXPECT_EQ(frame->height(), height) << frame->objectName().toStdString();
+    }
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 // Every window as a screen reader and a keyboard user meet it: each control that takes the
 // focus has a name of its own (a picker its caption, never its value), and Tab in each editor
 // and dialog visits the controls in the order the eye reads the laid-out window.
+#include "platform/dialog_frame.h"
+#include "platform/project_name_dialog.h"
 #include "platform/scripted_desktop.h"
 #include "ui/editors/animation_editor.h"
 #include "ui/kit/control_names.h"
@@ -131,6 +133,29 @@ TEST(EveryWindow, APickerIsReadByItsCaptionNotItsValue) {
           std::tuple{text, "chkTextStylesNormal", "Text Styles: Normal"}})
         EXPECT_EQ(spokenName(control<QWidget>(window, name)).toStdString(), spoken) << name;
     EXPECT_EQ(control<QComboBox>(button, "cmbButtonTemplate")->currentText(), "backdrop");
+}
+
+// Every editor and dialog opens wide enough to show its caption whole in its title bar.
+TEST(EveryWindow, OpensWideEnoughForItsWholeCaption) {
+    Scene scene;
+    auto dialogs = scene.dialogs();
+    ScriptedPrompts prompts;
+    prompts.names.push_back("Game");
+    MainWindow main(prompts);
+    main.show();
+    main.newProject();
+    main.checkProject();
+    std::vector<QDialog*> all{main.findChild<QDialog*>("frmCheck")};
+    ProjectNameDialog name("Game");
+    name.show();
+    all.push_back(&name);
+    for (auto& d : dialogs)
+        all.push_back(d.get());
+    QApplication::processEvents();
+    for (QDialog* window : all) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_GE(window->width(), titleBarWidth(*window)) << window->objectName().toStdString();
+    }
 }
 
 // Where a control lies in its window.
