@@ -3,7 +3,6 @@
 
 #include "model/text_codec.h"
 
-#include <cstring>
 #include <string>
 
 namespace mirelle {
@@ -15,9 +14,9 @@ struct FileError {
     std::string message() const { return escapedForMessage(path) + ": " + reason; }
 };
 
-// The system's own words for an errno value.
-inline std::string reasonOf(int err) {
-    return std::strerror(err);
-}
+// The system's own words for an errno value: on every system the words of the C library of
+// Linux, so that a message reads the same wherever it is made (file_error_posix.cpp,
+// file_error_windows.cpp).
+std::string reasonOf(int err);
 
 } // namespace mirelle

@@ -5,7 +5,7 @@
 // every target may be replaced, and removes the temporary files that an interrupted earlier
 // run left for these names. write() sends a file's bytes, in as many pieces as the caller
 // likes, to a temporary file in the target's folder: an unnamed one where the file system
-// has them, so that a crash leaves nothing behind, else a hidden ".NAME.mirelle-XXXXXX".
+// has them (Linux), so that a crash leaves nothing behind, else a hidden ".NAME.mirelle-XXXXXX".
 // commit() syncs every file (all at once), names them, renames them over their targets in
 // order, and syncs the folder once. Until the first rename every target is as it was; whatever has
 // not been put in place when the writer goes is removed, and the lock ends with it.
@@ -20,11 +20,10 @@
 #include "write_options.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 namespace mirelle {
@@ -67,44 +66,11 @@ public:
     std::optional<SetError> commit();
 
     // The target as errors name it: the folder followed by the name.
-    const std::string& path(std::size_t file) const { return files_[file].path; }
+    const std::string& path(std::size_t file) const;
 
 private:
-    struct Pending {
-        std::string name;
-        std::string path;
-        std::string target;       // path, or the file its link points to
-        std::string targetFolder; // ends with '/'
-        std::string targetName;
-        std::optional<struct stat> old; // the file replaced, when there is one
-        int fd = -1;
-        bool unnamed = false;
-        std::string tempPath; // once the temporary file has a name
-        int pieces = 0;
-        off_t written = 0;
-        int syncError = 0;
-        bool placed = false;
-    };
-
-    int injected(WriteStage stage, const Pending& f, int n = 0) const;
-    bool stopped() const;
-    std::optional<FileError> check(Pending& f) const;
-    std::optional<FileError> stillReplaceable(const Pending& f) const;
-    void removeStaleTemporaries() const;
-    std::optional<FileError> openTemporary(Pending& f);
-    std::optional<FileError> settle(Pending& f) const;
-    std::optional<FileError> syncAll();
-    std::optional<FileError> name(Pending& f);
-    std::string randomTempPath(const Pending& f);
-    void syncFolders() const;
-
-    std::string folder_;
-    std::vector<Pending> files_;
-    WriteOptions options_;
-    int dirFd_ = -1;
-    bool locked_ = false;
-    bool unnamedWorks_ = false;
-    std::minstd_rand random_;
+    class Impl; // each system's own (file_set_posix.cpp, file_set_windows.cpp)
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace mirelle

@@ -1,21 +1,18 @@
 #include "folder_lock.h"
 
 #include <cerrno>
-#include <sys/file.h>
 #include <thread>
 
 namespace mirelle {
 
-FolderLock lockFolder(int dirFd, const WriteOptions& options) {
+FolderLock waitForFolderLock(const WriteOptions& options, const std::function<int()>& tryLock) {
     using Clock = std::chrono::steady_clock;
     constexpr auto Retry = std::chrono::milliseconds(10);
     const auto deadline = Clock::now() + options.lockWait;
     for (int attempt = 0;; ++attempt) {
         int err = options.fault ? options.fault({WriteStage::Lock, {}, attempt}) : 0;
-        if (err == 0 && ::flock(dirFd, LOCK_EX | LOCK_NB) == 0)
+        if (err == 0 && (err = tryLock()) == 0)
             return {LockOutcome::Held};
-        if (err == 0)
-            err = errno;
         if (err == EINTR)
             continue;
         if (err == ENOLCK || err == EOPNOTSUPP || err == EINVAL || err == EBADF)

@@ -1,34 +1,28 @@
 #include "path_node.h"
 
-#include <cerrno>
-
 namespace mirelle {
 
-PathNode lookAtPath(const std::string& path) {
-    PathNode node;
-    if (::lstat(path.c_str(), &node.st) != 0) {
-        node.err = errno;
-        return node;
+std::string nodeKind(NodeKind kind) {
+    switch (kind) {
+    case NodeKind::Folder:
+        return "a folder";
+    case NodeKind::NamedPipe:
+        return "a named pipe";
+    case NodeKind::CharacterDevice:
+        return "a character device";
+    case NodeKind::BlockDevice:
+        return "a block device";
+    case NodeKind::Socket:
+        return "a socket";
+    case NodeKind::Regular:
+    case NodeKind::Special:
+        break;
     }
-    if (!S_ISLNK(node.st.st_mode))
-        return node;
-    node.link = true;
-    if (::stat(path.c_str(), &node.st) != 0)
-        node.err = errno;
-    return node;
-}
-
-std::string nodeKind(mode_t mode) {
-    return S_ISDIR(mode)    ? "a folder"
-           : S_ISFIFO(mode) ? "a named pipe"
-           : S_ISCHR(mode)  ? "a character device"
-           : S_ISBLK(mode)  ? "a block device"
-           : S_ISSOCK(mode) ? "a socket"
-                            : "a special file";
+    return "a special file";
 }
 
 std::string notRegularReason(const PathNode& node) {
-    const std::string kind = nodeKind(node.st.st_mode);
+    const std::string kind = nodeKind(node.kind);
     return node.link ? "it is a link to " + kind + ", not to a regular file"
                      : "it is " + kind + ", not a regular file";
 }

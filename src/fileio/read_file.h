@@ -59,4 +59,7 @@ ReadFileResult readStandardInput(std::uint64_t maxBytes);
 // "1 GiB", "300 MiB", "1234 bytes": a limit in words.
 std::string sizeInWords(std::uint64_t bytes);
 
+// Why a file larger than maxBytes is not read.
+std::string tooLargeReason(std::uint64_t maxBytes);
+
 } // namespace mirelle

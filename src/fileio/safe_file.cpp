@@ -1,6 +1,7 @@
 #include "safe_file.h"
 
 #include "file_set.h"
+#include "write_rules.h"
 
 #include <new>
 
@@ -13,9 +14,9 @@ namespace {
 template <class Write>
 std::optional<FileError> writeOne(const std::string& path, const WriteOptions& options,
                                   Write write) {
-    const auto cut = path.find_last_of('/');
-    std::string folder = cut == std::string::npos ? std::string(".") : path.substr(0, cut + 1);
-    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    const std::size_t cut = folderPartEnd(path);
+    std::string folder = cut == 0 ? std::string(".") : path.substr(0, cut);
+    std::string name = path.substr(cut);
     FileSetWriter file(std::move(folder), {std::move(name)}, options);
     auto named = [&](FileError error) {
         error.path = path;

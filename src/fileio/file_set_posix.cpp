@@ -1,7 +1,7 @@
 #include "file_set.h"
-
 #include "folder_lock.h"
 #include "path_node.h"
+#include "write_rules.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <random>
 #include <set>
+#include <sys/file.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -22,35 +24,6 @@ namespace mirelle {
 namespace {
 
 constexpr std::size_t ChunkSize = 1 << 20;
-constexpr std::size_t MaxTempStem = 200; // NAME_MAX is 255 on the usual file systems
-constexpr std::string_view TempMark = ".mirelle-";
-constexpr std::string_view RandomChars =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"; // as mkstemp's
-constexpr std::size_t RandomLength = 6;
-
-std::string joinPath(const std::string& folder, const std::string& name) {
-    return folder.back() == '/' ? folder + name : folder + '/' + name;
-}
-
-// The folder part with its trailing separator, and the name part.
-std::pair<std::string, std::string> splitPath(const std::string& path) {
-    const auto cut = path.find_last_of('/');
-    if (cut == std::string::npos)
-        return {"./", path};
-    return {path.substr(0, cut + 1), path.substr(cut + 1)};
-}
-
-// The temporary files of a target are named after it, with a dot before and a mark and six
-// random characters after; a long name is cut so that they still fit where the target fits.
-std::string tempStem(const std::string& targetName) {
-    return '.' + targetName.substr(0, MaxTempStem) + std::string(TempMark);
-}
-
-bool isTempOf(std::string_view entry, std::string_view stem) {
-    return entry.size() == stem.size() + RandomLength && entry.starts_with(stem) &&
-           std::all_of(entry.end() - RandomLength, entry.end(),
-                       [](char c) { return RandomChars.find(c) != std::string_view::npos; });
-}
 
 std::string modeText(mode_t mode) {
     char buf[8];
@@ -89,19 +62,61 @@ mode_t currentUmask() {
     return mask;
 }
 
-FileError interrupted(const std::string& path) {
-    return {path, "interrupted"};
-}
-
-std::string busyReason(std::chrono::milliseconds wait) {
-    const auto ms = wait.count();
-    const std::string waited =
-        ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
-    return "another run of Mirelle is writing into this folder (waited " + waited +
-           " for it to finish)";
+// The lock on the open folder, held until dirFd is closed.
+FolderLock lockFolder(int dirFd, const WriteOptions& options) {
+    return waitForFolderLock(
+        options, [dirFd] { return ::flock(dirFd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; });
 }
 
 } // namespace
+
+class FileSetWriter::Impl {
+public:
+    Impl(std::string folder, std::vector<std::string> names, WriteOptions options);
+    ~Impl();
+
+    std::optional<FileError> begin();
+    std::optional<FileError> write(std::size_t file, std::string_view bytes);
+    std::optional<SetError> commit();
+    const std::string& path(std::size_t file) const { return files_[file].path; }
+
+private:
+    struct Pending {
+        std::string name;
+        std::string path;
+        std::string target;       // path, or the file its link points to
+        std::string targetFolder; // ends with '/'
+        std::string targetName;
+        std::optional<struct stat> old; // the file replaced, when there is one
+        int fd = -1;
+        bool unnamed = false;
+        std::string tempPath; // once the temporary file has a name
+        int pieces = 0;
+        off_t written = 0;
+        int syncError = 0;
+        bool placed = false;
+    };
+
+    int injected(WriteStage stage, const Pending& f, int n = 0) const;
+    bool stopped() const;
+    std::optional<FileError> check(Pending& f) const;
+    std::optional<FileError> stillReplaceable(const Pending& f) const;
+    void removeStaleTemporaries() const;
+    std::optional<FileError> openTemporary(Pending& f);
+    std::optional<FileError> settle(Pending& f) const;
+    std::optional<FileError> syncAll();
+    std::optional<FileError> name(Pending& f);
+    std::string randomTempPath(const Pending& f);
+    void syncFolders() const;
+
+    std::string folder_;
+    std::vector<Pending> files_;
+    WriteOptions options_;
+    int dirFd_ = -1;
+    bool locked_ = false;
+    bool unnamedWorks_ = false;
+    std::minstd_rand random_;
+};
 
 std::optional<FileError> FileSink::write(std::string_view bytes) {
     return set_->write(file_, bytes);
@@ -109,6 +124,27 @@ std::optional<FileError> FileSink::write(std::string_view bytes) {
 
 FileSetWriter::FileSetWriter(std::string folder, std::vector<std::string> names,
                              WriteOptions options)
+    : impl_(std::make_unique<Impl>(std::move(folder), std::move(names), std::move(options))) {}
+
+FileSetWriter::~FileSetWriter() = default;
+
+std::optional<FileError> FileSetWriter::begin() {
+    return impl_->begin();
+}
+
+std::optional<FileError> FileSetWriter::write(std::size_t file, std::string_view bytes) {
+    return impl_->write(file, bytes);
+}
+
+std::optional<SetError> FileSetWriter::commit() {
+    return impl_->commit();
+}
+
+const std::string& FileSetWriter::path(std::size_t file) const {
+    return impl_->path(file);
+}
+
+FileSetWriter::Impl::Impl(std::string folder, std::vector<std::string> names, WriteOptions options)
     : folder_(folder.empty() ? std::string(".") : std::move(folder))
     , options_(std::move(options))
     , random_(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -122,7 +158,7 @@ FileSetWriter::FileSetWriter(std::string folder, std::vector<std::string> names,
     }
 }
 
-FileSetWriter::~FileSetWriter() {
+FileSetWriter::Impl::~Impl() {
     for (const Pending& f : files_) {
         if (f.fd >= 0)
             ::close(f.fd);
@@ -133,15 +169,15 @@ FileSetWriter::~FileSetWriter() {
         ::close(dirFd_); // ends the lock
 }
 
-int FileSetWriter::injected(WriteStage stage, const Pending& f, int n) const {
+int FileSetWriter::Impl::injected(WriteStage stage, const Pending& f, int n) const {
     return options_.fault ? options_.fault({stage, f.name, n}) : 0;
 }
 
-bool FileSetWriter::stopped() const {
+bool FileSetWriter::Impl::stopped() const {
     return options_.stopRequested && options_.stopRequested();
 }
 
-std::optional<FileError> FileSetWriter::begin() {
+std::optional<FileError> FileSetWriter::Impl::begin() {
     if (stopped())
         return interrupted(folder_);
     dirFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -176,7 +212,7 @@ std::optional<FileError> FileSetWriter::begin() {
 
 // Only a regular file is replaced: a named pipe, a device or a socket (or a link to one) stays
 // what it is, since whatever reads or writes through it would be cut off.
-std::optional<FileError> FileSetWriter::check(Pending& f) const {
+std::optional<FileError> FileSetWriter::Impl::check(Pending& f) const {
     f.target = f.path;
     std::tie(f.targetFolder, f.targetName) = splitPath(f.target);
     const PathNode node = lookAtPath(f.path);
@@ -184,7 +220,7 @@ std::optional<FileError> FileSetWriter::check(Pending& f) const {
         return std::nullopt; // a new file, or a link that points nowhere, which is replaced
     if (node.err != 0)
         return FileError{f.path, reasonOf(node.err)};
-    if (S_ISDIR(node.st.st_mode))
+    if (node.folder())
         return FileError{f.path, reasonOf(EISDIR)};
     if (!node.regular())
         return FileError{f.path, notRegularReason(node)};
@@ -203,18 +239,18 @@ std::optional<FileError> FileSetWriter::check(Pending& f) const {
 }
 
 // Looked at again just before the renames: what took a target's place since begin() stays.
-std::optional<FileError> FileSetWriter::stillReplaceable(const Pending& f) const {
+std::optional<FileError> FileSetWriter::Impl::stillReplaceable(const Pending& f) const {
     const PathNode node = lookAtPath(f.target);
     if (node.err == ENOENT || node.regular())
         return std::nullopt;
     if (node.err != 0)
         return FileError{f.path, reasonOf(node.err)};
-    if (S_ISDIR(node.st.st_mode))
+    if (node.folder())
         return FileError{f.path, reasonOf(EISDIR)};
     return FileError{f.path, notRegularReason(node)};
 }
 
-void FileSetWriter::removeStaleTemporaries() const {
+void FileSetWriter::Impl::removeStaleTemporaries() const {
     struct stat folder {};
     if (::fstat(dirFd_, &folder) != 0)
         return;
@@ -223,7 +259,7 @@ void FileSetWriter::removeStaleTemporaries() const {
         struct stat st {};
         if (::stat(f.targetFolder.c_str(), &st) == 0 && st.st_dev == folder.st_dev &&
             st.st_ino == folder.st_ino)
-            stems.push_back(tempStem(f.targetName));
+            stems.push_back(temporaryStem(f.targetName));
     }
     // A listing of its own, so that closing it leaves the lock alone.
     const int listFd = ::openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -238,7 +274,7 @@ void FileSetWriter::removeStaleTemporaries() const {
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view entry = e->d_name;
         if (std::any_of(stems.begin(), stems.end(),
-                        [&](const std::string& stem) { return isTempOf(entry, stem); }))
+                        [&](const std::string& stem) { return isTemporaryOf(entry, stem); }))
             stale.emplace_back(entry);
     }
     ::closedir(dir);
@@ -249,7 +285,7 @@ void FileSetWriter::removeStaleTemporaries() const {
     }
 }
 
-std::optional<FileError> FileSetWriter::openTemporary(Pending& f) {
+std::optional<FileError> FileSetWriter::Impl::openTemporary(Pending& f) {
     if (unnamedWorks_) {
         int err = injected(WriteStage::Unnamed, f);
         if (err == 0) {
@@ -266,7 +302,7 @@ std::optional<FileError> FileSetWriter::openTemporary(Pending& f) {
         if (err != EOPNOTSUPP && err != EISDIR && err != EINVAL)
             return FileError{f.path, reasonOf(err)};
     }
-    std::string tmpl = f.targetFolder + tempStem(f.targetName) + "XXXXXX";
+    std::string tmpl = f.targetFolder + temporaryStem(f.targetName) + "XXXXXX";
     int err = injected(WriteStage::Open, f);
     int fd = -1;
     if (err == 0) {
@@ -281,7 +317,7 @@ std::optional<FileError> FileSetWriter::openTemporary(Pending& f) {
     return std::nullopt;
 }
 
-std::optional<FileError> FileSetWriter::write(std::size_t file, std::string_view bytes) {
+std::optional<FileError> FileSetWriter::Impl::write(std::size_t file, std::string_view bytes) {
     Pending& f = files_[file];
     if (f.fd < 0)
         if (auto error = openTemporary(f))
@@ -309,7 +345,7 @@ std::optional<FileError> FileSetWriter::write(std::size_t file, std::string_view
 }
 
 // The old file's permissions and, where allowed, its owner.
-std::optional<FileError> FileSetWriter::settle(Pending& f) const {
+std::optional<FileError> FileSetWriter::Impl::settle(Pending& f) const {
     mode_t mode;
     if (f.old) {
         mode = f.old->st_mode & 07777;
@@ -334,7 +370,7 @@ std::optional<FileError> FileSetWriter::settle(Pending& f) const {
 // Every file's bytes to the disk, so that a crash right after the renames cannot leave an
 // empty file where an old one was. The syncs run side by side: the file system commits them
 // together, which costs far less than one after the other.
-std::optional<FileError> FileSetWriter::syncAll() {
+std::optional<FileError> FileSetWriter::Impl::syncAll() {
     for (Pending& f : files_)
         if (const int err = injected(WriteStage::Sync, f))
             return FileError{f.path, reasonOf(err)};
@@ -368,16 +404,14 @@ std::optional<FileError> FileSetWriter::syncAll() {
     return std::nullopt;
 }
 
-std::string FileSetWriter::randomTempPath(const Pending& f) {
-    std::string path = f.targetFolder + tempStem(f.targetName);
-    for (std::size_t i = 0; i < RandomLength; ++i)
-        path += RandomChars[random_() % RandomChars.size()];
-    return path;
+std::string FileSetWriter::Impl::randomTempPath(const Pending& f) {
+    return f.targetFolder + temporaryName(temporaryStem(f.targetName),
+                                          [this](std::size_t n) { return random_() % n; });
 }
 
 // An unnamed file gets a temporary name beside its target, to be renamed over it: a link
 // cannot replace an existing name.
-std::optional<FileError> FileSetWriter::name(Pending& f) {
+std::optional<FileError> FileSetWriter::Impl::name(Pending& f) {
     if (!f.unnamed)
         return std::nullopt;
     int err = injected(WriteStage::Link, f);
@@ -400,7 +434,7 @@ std::optional<FileError> FileSetWriter::name(Pending& f) {
     return std::nullopt;
 }
 
-void FileSetWriter::syncFolders() const {
+void FileSetWriter::Impl::syncFolders() const {
     std::set<std::string> folders;
     for (const Pending& f : files_)
         folders.insert(f.targetFolder);
@@ -415,7 +449,7 @@ void FileSetWriter::syncFolders() const {
     }
 }
 
-std::optional<SetError> FileSetWriter::commit() {
+std::optional<SetError> FileSetWriter::Impl::commit() {
     for (Pending& f : files_)
         if (f.fd < 0 && f.tempPath.empty())
             if (auto error = openTemporary(f))
