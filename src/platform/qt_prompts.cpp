@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace mirelle {
@@ -61,10 +62,26 @@ QString startFolder(const std::string& wanted, const QString& lastFolder) {
 // File names are kept in the file system's own bytes, so that they open again as chosen.
 enum class FileMode { Open, OpenSeveral, Save };
 
-std::vector<std::string> runFileDialog(QWidget* parent, const FileChoice& choice, FileMode mode,
+// The dialog a command runs, kept for the next one: closing Qt's own file dialog writes its
+// settings file with two disk syncs and ends its folder watcher, tens of milliseconds between
+// the user's choice and the command. It is made on first use and follows the window that asks.
+QFileDialog& keptDialog(QPointer<QFileDialog>& kept, QWidget* parent) {
+    if (!kept)
+        kept = new QFileDialog(parent);
+    else if (kept->parentWidget() != parent && parent != kept && !kept->isAncestorOf(parent))
+        kept->setParent(parent, kept->windowFlags());
+    return *kept;
+}
+
+// A kept dialog's name box still holds the last choice; a command offers its own name or none.
+void clearNameBox(QFileDialog& dialog) {
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit"))
+        name->clear();
+}
+
+std::vector<std::string> runFileDialog(QFileDialog& dialog, const FileChoice& choice, FileMode mode,
                                        QString& lastFolder) {
     const QtFileFilter filter = toQtFileFilter(choice.filter);
-    QFileDialog dialog(parent);
     dialog.setObjectName("cdcFile");
     dialog.setNameFilter(filter.filters);
     dialog.setDefaultSuffix(filter.defaultSuffix);
@@ -77,6 +94,7 @@ std::vector<std::string> runFileDialog(QWidget* parent, const FileChoice& choice
                                                          : QFileDialog::ExistingFile);
     }
     dialog.setDirectory(startFolder(choice.startFolder, lastFolder));
+    clearNameBox(dialog);
     if (!choice.proposedName.empty())
         dialog.selectFile(fromFileSystem(choice.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -95,14 +113,15 @@ std::optional<std::string> firstOf(std::vector<std::string> chosen) {
 }
 
 // The desktop's folder chooser: only folders are shown and chosen.
-std::optional<std::string> runFolderDialog(QWidget* parent, const FolderChoice& choice,
+std::optional<std::string> runFolderDialog(QFileDialog& dialog, const FolderChoice& choice,
                                            QString& lastFolder) {
-    QFileDialog dialog(parent, toDisplay(choice.title));
+    dialog.setWindowTitle(toDisplay(choice.title));
     dialog.setObjectName("cdcFolder");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setDirectory(startFolder(choice.startFolder, lastFolder));
+    clearNameBox(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = QDir(dialog.selectedFiles().constFirst()).absolutePath();
@@ -115,10 +134,19 @@ std::optional<std::string> runFolderDialog(QWidget* parent, const FolderChoice& 
 QtPrompts::QtPrompts(QWidget* parent)
     : parent_(parent) {}
 
+QtPrompts::~QtPrompts() {
+    delete fileDialog_;
+    delete folderDialog_;
+}
+
 QWidget* QtPrompts::parent() const {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return parent_ ? parent_.data() : QApplication::activeWindow();
+    if (parent_)
+        return parent_.data();
+    // A kept file dialog, closed, may still count as the active window.
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
 }
 
 bool QtPrompts::askYesNo(const std::string& text, const std::string& title, MessageIcon icon) {
@@ -144,19 +172,22 @@ void QtPrompts::showMessage(const std::string& text, const std::string& title, M
 }
 
 std::optional<std::string> QtPrompts::chooseOpenFile(const FileChoice& choice) {
-    return firstOf(runFileDialog(parent(), choice, FileMode::Open, lastFolder_));
+    return firstOf(
+        runFileDialog(keptDialog(fileDialog_, parent()), choice, FileMode::Open, lastFolder_));
 }
 
 std::vector<std::string> QtPrompts::chooseOpenFiles(const FileChoice& choice) {
-    return runFileDialog(parent(), choice, FileMode::OpenSeveral, lastFolder_);
+    return runFileDialog(keptDialog(fileDialog_, parent()), choice, FileMode::OpenSeveral,
+                         lastFolder_);
 }
 
 std::optional<std::string> QtPrompts::chooseSaveFile(const FileChoice& choice) {
-    return firstOf(runFileDialog(parent(), choice, FileMode::Save, lastFolder_));
+    return firstOf(
+        runFileDialog(keptDialog(fileDialog_, parent()), choice, FileMode::Save, lastFolder_));
 }
 
 std::optional<std::string> QtPrompts::chooseFolder(const FolderChoice& choice) {
-    return runFolderDialog(parent(), choice, lastFolder_);
+    return runFolderDialog(keptDialog(folderDialog_, parent()), choice, lastFolder_);
 }
 
 std::optional<RgbColour> QtPrompts::chooseColour(const ColourChoice& choice) {

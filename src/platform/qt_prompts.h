@@ -8,11 +8,16 @@
 #include <QPointer>
 #include <QWidget>
 
+class QFileDialog;
+
 namespace mirelle {
 
 class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr);
+    ~QtPrompts() override;
+    QtPrompts(const QtPrompts&) = delete;
+    QtPrompts& operator=(const QtPrompts&) = delete;
     void setParentWindow(QWidget* parent) { parent_ = parent; }
 
     bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -30,6 +35,8 @@ public:
 private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
+    QPointer<QFileDialog> fileDialog_;   // kept for the next file dialog; see keptDialog
+    QPointer<QFileDialog> folderDialog_; // the same for the folder chooser
     QString lastFolder_; // where a dialog opens without a folder of its own; empty until a choice
 };
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -83,6 +84,58 @@ TEST(FileDialogFolder, ADialogOpensInTheFolderItIsGivenElseAtHome) {
     answerNextDialog(shown, {});
     prompts.chooseOpenFile({"Data Files(*.dvb)|*.dvb", "", (project + "/gone/").toStdString()});
     EXPECT_EQ(shown, QDir::homePath());
+}
+
+// The file dialog is kept from one command to the next: each use starts as its command asks,
+// with nothing left of the last one.
+TEST(FileDialogFolder, ADialogUsedAgainKeepsNothingOfItsLastUse) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = QDir(dir.path()).absolutePath();
+    QFile existing(folder + "/game.dvb");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtPrompts prompts(nullptr);
+    const std::string start = (folder + "/").toStdString();
+
+    struct Seen {
+        QFileDialog::AcceptMode accept = QFileDialog::AcceptSave;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        std::string name; // what the name box offered
+    };
+    const auto answer = [](Seen& seen, const QString& typed) {
+        QTimer::singleShot(0, [&seen, typed] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            seen = {dialog->acceptMode(), dialog->fileMode(), name->text().toStdString()};
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            name->setText(typed); // as the user types it
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+
+    Seen seen;
+    answer(seen, {});
+    EXPECT_FALSE(prompts.chooseSaveFile({"Data Files(*.dvb)|*.dvb", "My Project.dvb", start}));
+    EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
+    EXPECT_EQ(seen.name, "My Project.dvb");
+
+    answer(seen, folder + "/game.dvb");
+    EXPECT_EQ(prompts.chooseOpenFile({"Data Files(*.dvb)|*.dvb", "", start}),
+              (folder + "/game.dvb").toStdString());
+    EXPECT_EQ(seen.accept, QFileDialog::AcceptOpen);
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.name, ""); // not the name the Save As offered
+
+    answer(seen, {});
+    EXPECT_TRUE(prompts.chooseOpenFiles({"Data Files(*.dvb)|*.dvb", "", start}).empty());
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFiles);
+    EXPECT_EQ(seen.name, ""); // not the file chosen last
 }
 
 TEST(FolderChooser, ShowsOnlyFoldersUnderItsTitleAndReturnsTheChosenOne) {
