@@ -49,6 +49,10 @@ public:
                                    mirelle::MessageIcon) override {
         return mirelle::Answer::Yes;
     }
+    mirelle::Answer askChoice(const std::string&, const std::string&, mirelle::MessageIcon,
+                              const mirelle::AnswerCaptions&) override {
+        return mirelle::Answer::Yes;
+    }
     void showMessage(const std::string& text, const std::string&, mirelle::MessageIcon) override {
         lastMessage = text;
     }

@@ -90,18 +90,41 @@ int openRegular(int folderFd, const std::string& name, int flags, std::string& r
     return fd;
 }
 
-// Opens (creating) and locks the owner's lock file; -1 when another editor holds it or it
-// is not a file of the editor's own.
-int lockOwner(int folderFd, const std::string& name) {
-    std::string reason;
-    const int fd = openRegular(folderFd, name, O_RDWR | O_CREAT, reason);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+bool sameFile(int fd, int folderFd, const std::string& name) {
+    struct stat held {
+    }, named{};
+    return ::fstat(fd, &held) == 0 &&
+           ::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+enum class LockFor {
+    Own,    // a new editor's, under a name of its own: only a sweep may hold it, briefly
+    Orphan, // a copy's, made when missing; held by its editor while that runs
+    Stale,  // a lock file left without a copy, never made
+};
+
+// Opens and locks an owner's lock file; -1 when another editor holds it or it is not a file
+// of the editor's own. A lock file swept away as stale between its opening and its locking is
+// made again, so the lock held is always the one the name leads to.
+int lockOwner(int folderFd, const std::string& name, LockFor what) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::string reason;
+        const int fd =
+            openRegular(folderFd, name, O_RDWR | (what == LockFor::Stale ? 0 : O_CREAT), reason);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, what == LockFor::Own ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (sameFile(fd, folderFd, name))
+            return fd;
         ::close(fd);
-        return -1;
+        if (what == LockFor::Stale)
+            return -1;
     }
-    return fd;
+    return -1;
 }
 
 bool isRegular(int folderFd, const std::string& name) {
@@ -179,7 +202,7 @@ RecoveryStore RecoveryStore::create(const std::string& folder) {
     std::optional<FileError> problem;
     const int folderFd = openOwnFolder(folder, true, problem);
     const std::string id = newId();
-    const int lockFd = folderFd < 0 ? -1 : lockOwner(folderFd, id + ".lock");
+    const int lockFd = folderFd < 0 ? -1 : lockOwner(folderFd, id + ".lock", LockFor::Own);
     RecoveryStore store(folder, folderFd, id, lockFd);
     if (!problem && lockFd < 0)
         problem = FileError{joined(folder, id + ".lock"), "it cannot be made or locked"};
@@ -234,13 +257,30 @@ std::vector<RecoveryStore> RecoveryStore::takeOrphans(const std::string& folder)
     const int folderFd = openOwnFolder(folder, false, problem);
     if (folderFd < 0)
         return orphans;
+    // An editor gone after its work was saved (killed, or crashed) leaves its lock alone, or
+    // with the info of a first copy cut short: swept, under the lock, so that no other editor
+    // sweeps or takes it meanwhile.
+    std::vector<std::string> locks;
     std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".lock")
+            locks.push_back(entry.path().stem().string());
+    for (const std::string& id : locks) {
+        if (isRegular(folderFd, id + ".dvb"))
+            continue; // a copy: offered below
+        const int lockFd = lockOwner(folderFd, id + ".lock", LockFor::Stale);
+        if (lockFd < 0)
+            continue; // its editor is running
+        RecoveryStore stale(folder, ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0), id, lockFd);
+        if (!stale.holdsCopy())
+            stale.remove(); // and the lock goes as the store is let go
+    }
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const fs::path p = entry.path();
         if (p.extension() != ".dvb" || !isRegular(folderFd, p.filename().string()))
             continue;
         const std::string id = p.stem().string();
-        const int lockFd = lockOwner(folderFd, id + ".lock");
+        const int lockFd = lockOwner(folderFd, id + ".lock", LockFor::Orphan);
         if (lockFd < 0)
             continue; // its editor is running
         RecoveryStore store(folder, ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0), id, lockFd);

@@ -28,6 +28,16 @@ enum class MessageIcon { None, Question, Exclamation, Critical, Information };
 // The answer to a question with Yes, No and Cancel.
 enum class Answer { Yes, No, Cancel };
 
+// The buttons of a question whose three answers each say what they do ("&Recover",
+// "&Discard", "&Later"), standing for Yes, No and Cancel; "&" marks the key of each.
+struct AnswerCaptions {
+    std::string yes;
+    std::string no;
+    std::string cancel;
+
+    bool operator==(const AnswerCaptions&) const = default;
+};
+
 struct FileChoice {
     std::string filter;       // e.g. "Data Files(*.dvb)|*.dvb"
     std::string proposedName; // file name proposed in the dialog, may be empty
@@ -61,6 +71,9 @@ public:
     // Yes/No/Cancel question; closing the box without a choice is Cancel.
     virtual Answer askYesNoCancel(const std::string& text, const std::string& title,
                                   MessageIcon icon) = 0;
+    // The same with buttons that say what each answer does; closing the box is Cancel.
+    virtual Answer askChoice(const std::string& text, const std::string& title, MessageIcon icon,
+                             const AnswerCaptions& captions) = 0;
     // A message with an OK button.
     virtual void showMessage(const std::string& text, const std::string& title,
                              MessageIcon icon) = 0;

@@ -21,6 +21,7 @@ public:
         MessageIcon icon = MessageIcon::None;
         std::string startFolder; // where a file dialog or the folder chooser opens
         RgbColour colour{};      // what the colour dialog opened with
+        AnswerCaptions answers;  // a choice's own buttons; empty for Yes/No/Cancel
     };
 
     // Snapshot of the progress window after each change, for checking the bar's steps.
@@ -44,7 +45,7 @@ public:
     int openProgressWindows = 0;
 
     bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override {
-        asked.push_back({"question", text, title, icon, {}});
+        asked.push_back({"question", text, title, icon, {}, {}, {}});
         if (yesNo.empty())
             return false;
         const bool answer = yesNo.front();
@@ -54,7 +55,13 @@ public:
 
     Answer askYesNoCancel(const std::string& text, const std::string& title,
                           MessageIcon icon) override {
-        asked.push_back({"choice", text, title, icon, {}});
+        return askChoice(text, title, icon, {});
+    }
+
+    // Answered from yesNoCancel as well.
+    Answer askChoice(const std::string& text, const std::string& title, MessageIcon icon,
+                     const AnswerCaptions& captions) override {
+        asked.push_back({"choice", text, title, icon, {}, {}, captions});
         if (yesNoCancel.empty())
             return Answer::Cancel;
         const Answer answer = yesNoCancel.front();
@@ -63,31 +70,33 @@ public:
     }
 
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        asked.push_back({"message", text, title, icon, {}});
+        asked.push_back({"message", text, title, icon, {}, {}, {}});
     }
 
     std::optional<std::string> chooseOpenFile(const FileChoice& c) override {
-        asked.push_back({"open", c.proposedName, c.filter, MessageIcon::None, c.startFolder});
+        asked.push_back(
+            {"open", c.proposedName, c.filter, MessageIcon::None, c.startFolder, {}, {}});
         return take(files);
     }
 
     std::optional<std::string> chooseSaveFile(const FileChoice& c) override {
-        asked.push_back({"save", c.proposedName, c.filter, MessageIcon::None, c.startFolder});
+        asked.push_back(
+            {"save", c.proposedName, c.filter, MessageIcon::None, c.startFolder, {}, {}});
         return take(files);
     }
 
     std::optional<std::string> chooseFolder(const FolderChoice& c) override {
-        asked.push_back({"folder", {}, c.title, MessageIcon::None, c.startFolder});
+        asked.push_back({"folder", {}, c.title, MessageIcon::None, c.startFolder, {}, {}});
         return take(folders);
     }
 
     std::optional<RgbColour> chooseColour(const ColourChoice& c) override {
-        asked.push_back({"colour", {}, c.title, MessageIcon::None, {}, c.current});
+        asked.push_back({"colour", {}, c.title, MessageIcon::None, {}, c.current, {}});
         return take(colours);
     }
 
     std::optional<std::string> askProjectName(const std::string& proposed) override {
-        asked.push_back({"name", proposed, "Data Project Name", MessageIcon::None, {}});
+        asked.push_back({"name", proposed, "Data Project Name", MessageIcon::None, {}, {}, {}});
         return take(names);
     }
 

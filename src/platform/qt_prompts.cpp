@@ -6,6 +6,7 @@
 #include "project_name_dialog.h"
 #include "text_conversion.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace mirelle {
 
@@ -36,11 +38,30 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 }
 
 int runMessageBox(QWidget* parent, const std::string& text, const std::string& title,
-                  MessageIcon icon, QMessageBox::StandardButtons buttons) {
+                  MessageIcon icon, QMessageBox::StandardButtons buttons,
+                  const AnswerCaptions& captions = {}) {
     QMessageBox box(qtIcon(icon), toDisplay(title), toDisplay(text), buttons, parent);
     box.setObjectName("msgBox");
     useDialogTitleBar(box);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    // Buttons that say what they do keep the roles, and so the keys, of Yes, No and Cancel.
+    const std::pair<QMessageBox::StandardButton, const std::string*> own[] = {
+        {QMessageBox::Yes, &captions.yes},
+        {QMessageBox::No, &captions.no},
+        {QMessageBox::Cancel, &captions.cancel}};
+    for (const auto& [which, caption] : own) {
+        if (QAbstractButton* button = box.button(which); button && !caption->empty())
+            button->setText(toDisplay(*caption));
+    }
+    // A message box takes its final size only once shown, after Qt has placed it for the size
+    // it had before: it is put back over the middle of its window then.
+    if (parent) {
+        QTimer::singleShot(0, &box, [&box, parent] {
+            QRect placed = box.frameGeometry();
+            placed.moveCenter(parent->window()->frameGeometry().center());
+            box.move(placed.topLeft());
+        });
+    }
     return box.exec();
 }
 
@@ -156,8 +177,13 @@ bool QtPrompts::askYesNo(const std::string& text, const std::string& title, Mess
 
 Answer QtPrompts::askYesNoCancel(const std::string& text, const std::string& title,
                                  MessageIcon icon) {
+    return askChoice(text, title, icon, {});
+}
+
+Answer QtPrompts::askChoice(const std::string& text, const std::string& title, MessageIcon icon,
+                            const AnswerCaptions& captions) {
     switch (runMessageBox(parent(), text, title, icon,
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, captions)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

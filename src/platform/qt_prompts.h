@@ -23,6 +23,8 @@ public:
     bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
     Answer askYesNoCancel(const std::string& text, const std::string& title,
                           MessageIcon icon) override;
+    Answer askChoice(const std::string& text, const std::string& title, MessageIcon icon,
+                     const AnswerCaptions& captions) override;
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
     std::vector<std::string> chooseOpenFiles(const FileChoice& choice) override;

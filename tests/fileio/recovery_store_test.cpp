@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,33 @@ TEST(RecoveryStore, AnEditorThatEndsCleanlyLeavesNothing) {
         EXPECT_FALSE(store.holdsCopy());
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// An editor killed after its work was saved (or after a first copy was cut short) leaves its
+// lock, and perhaps the info, with no copy: the next editor to look sweeps them away, but
+// never what a running editor holds.
+TEST(RecoveryStore, WhatAGoneEditorLeftWithoutACopyIsSwept) {
+    TempFolder dir;
+    const std::string folder = dir.file("recovery");
+    RecoveryStore running = RecoveryStore::create(folder);
+    ASSERT_FALSE(running.write("x", Work));
+    running.remove(); // saved: only its lock is left, held
+    const std::string stem = std::filesystem::path(running.dvbPath()).stem().string();
+    testsupport::writeBytes(folder + "/editor-1-dead.lock", "");
+    testsupport::writeBytes(folder + "/editor-2-cut.lock", "");
+    testsupport::writeBytes(folder + "/editor-2-cut.info", formatRecoveryInfo(Work));
+    testsupport::writeBytes(folder + "/editor-2-cut.dvb.new", "\"Qu");
+
+    EXPECT_TRUE(RecoveryStore::takeOrphans(folder).empty());
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, std::set<std::string>{stem + ".lock"});
+
+    // The running editor goes on writing, and its copy stays its own.
+    ASSERT_FALSE(running.write("y", Work));
+    EXPECT_TRUE(RecoveryStore::takeOrphans(folder).empty());
+    EXPECT_EQ(readBytes(running.dvbPath()), "y");
 }
 
 TEST(RecoveryStore, AnUnreadableInfoStillOffersTheCopy) {

@@ -19,6 +19,10 @@ public:
     Answer askYesNoCancel(const std::string& t, const std::string& ti, MessageIcon i) override {
         return script.askYesNoCancel(t, ti, i);
     }
+    Answer askChoice(const std::string& t, const std::string& ti, MessageIcon i,
+                     const AnswerCaptions& c) override {
+        return script.askChoice(t, ti, i, c);
+    }
     void showMessage(const std::string& t, const std::string& ti, MessageIcon i) override {
         progressOpenAtMessage.push_back(script.openProgressWindows);
         script.showMessage(t, ti, i);

@@ -16,9 +16,10 @@ class RecoveryKeeper;
 using OpenRecovered =
     std::function<bool(const std::string& copyPath, const std::string& projectPath)>;
 
-// Offers each copy in turn: No keeps it for the next start; a damaged copy goes only when the
-// user says so. The copy recovered goes on as the keeper's own; any other waits for the next
-// start, one project at a time.
+// Offers each copy in turn: Recover, Discard (which asks once more, then removes the copy) or
+// Later (which keeps it for the next start); a damaged copy goes only when the user says so.
+// The copy recovered goes on as the keeper's own; any other waits for the next start, one
+// project at a time.
 void offerRecovery(RecoveryKeeper& keeper, Prompts& prompts, const OpenRecovered& open);
 
 } // namespace mirelle

@@ -1,20 +1,25 @@
 // Unsaved work survives a crash: a recovery copy is kept in the state folder while there are
 // unsaved changes, removed on a clean end, and offered by the next editor that starts.
 #include "model/scripted_prompts.h"
+#include "platform/qt_prompts.h"
 #include "projectfile/project_writer.h"
 #include "support/temp_folder.h"
 #include "ui/main/main_window.h"
 #include "ui/main/recovery_keeper.h"
 #include "ui_support/child_process.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -58,6 +63,22 @@ protected:
     static void edit(MainWindow& w, const QString& root) {
         w.selectTab(1);
         w.findChild<QLineEdit*>("txtAppRootFolder")->setText(root);
+    }
+    // An editor with unsaved work gone without a clean end: destroyed without being closed.
+    static void leaveCopy() {
+        ScriptedPrompts prompts;
+        MainWindow window(prompts);
+        newProject(window, prompts);
+        edit(window, "C:\\Quest");
+        QTRY_COMPARE(copies().size(), 1u);
+    }
+    // Every file in the state folder.
+    static std::vector<std::string> filesLeft() {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(folder(), ec))
+            out.push_back(e.path().filename().string());
+        return out;
     }
 
     testsupport::TempFolder dir;
@@ -169,10 +190,11 @@ TEST_F(Recovery, AKilledEditorsWorkIsOfferedAndSavesAsItWouldHave) {
 
     ScriptedPrompts prompts;
     MainWindow window(prompts);
-    prompts.yesNo.push_back(true);
+    prompts.yesNoCancel.push_back(Answer::Yes); // Recover
     window.offerRecovery();
     ASSERT_FALSE(prompts.asked.empty());
     EXPECT_EQ(prompts.asked[0].title, "Recover Unsaved Work");
+    EXPECT_EQ(prompts.asked[0].answers, (AnswerCaptions{"&Recover", "&Discard", "&Later"}));
     EXPECT_NE(prompts.asked[0].text.find("\"Quest\", which was never saved"), std::string::npos)
         << prompts.asked[0].text;
     EXPECT_EQ(window.windowTitle(), "Mirelle - Quest*");
@@ -192,24 +214,99 @@ TEST_F(Recovery, AKilledEditorsWorkIsOfferedAndSavesAsItWouldHave) {
     QTRY_VERIFY(copies().empty());
 }
 
-TEST_F(Recovery, NoKeepsTheCopyForTheNextStart) {
-    {
-        ScriptedPrompts prompts;
-        auto window = std::make_unique<MainWindow>(prompts);
-        newProject(*window, prompts);
-        edit(*window, "C:\\Quest");
-        QTRY_COMPARE(copies().size(), 1u);
-        // Gone without a clean end: the window is destroyed without being closed.
-    }
+TEST_F(Recovery, LaterKeepsTheCopyForTheNextStart) {
+    leaveCopy();
     for (int start = 0; start < 2; ++start) {
         ScriptedPrompts prompts;
         MainWindow window(prompts);
-        prompts.yesNo.push_back(false);
+        prompts.yesNoCancel.push_back(Answer::Cancel); // Later, as Escape or the close box
         window.offerRecovery();
         EXPECT_EQ(prompts.asked.size(), 1u);
         EXPECT_EQ(window.windowTitle(), "Mirelle");
         EXPECT_EQ(copies().size(), 1u);
     }
+}
+
+// Discard asks once more: No there goes back to the three answers, Yes removes the copy and
+// everything beside it.
+TEST_F(Recovery, DiscardRemovesTheCopyOnlyWhenConfirmed) {
+    leaveCopy();
+    {
+        ScriptedPrompts prompts;
+        MainWindow window(prompts);
+        prompts.yesNoCancel = {Answer::No, Answer::Cancel}; // Discard, not sure; then Later
+        prompts.yesNo = {false};
+        window.offerRecovery();
+        ASSERT_EQ(prompts.asked.size(), 3u);
+        EXPECT_EQ(prompts.asked[1].kind, "question");
+        EXPECT_EQ(prompts.asked[1].icon, MessageIcon::Exclamation);
+        EXPECT_NE(prompts.asked[1].text.find("Discard the unsaved changes of the project "
+                                             "\"Quest\""),
+                  std::string::npos)
+            << prompts.asked[1].text;
+        EXPECT_EQ(prompts.asked[2].text, prompts.asked[0].text);
+        EXPECT_EQ(copies().size(), 1u);
+    }
+    ScriptedPrompts prompts;
+    MainWindow window(prompts);
+    prompts.yesNoCancel = {Answer::No};
+    prompts.yesNo = {true};
+    window.offerRecovery();
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(window.windowTitle(), "Mirelle");
+    EXPECT_TRUE(filesLeft().empty()) << filesLeft().front();
+}
+
+// A recovered project saved and left: nothing stays in the state folder, neither the copy nor
+// the lock its first editor held, nor the lock of an editor killed after saving.
+TEST_F(Recovery, ARecoveryLeavesNothingBehindOnceSaved) {
+    leaveCopy();
+    ASSERT_EQ(filesLeft().size(), 3u); // the copy, its info and the lock of its editor
+    std::ofstream(folder() + "/editor-1-killed.lock");
+    {
+        ScriptedPrompts prompts;
+        auto window = std::make_unique<MainWindow>(prompts);
+        window->show();
+        prompts.yesNoCancel.push_back(Answer::Yes);
+        window->offerRecovery();
+        ASSERT_EQ(window->windowTitle(), "Mirelle - Quest*");
+        prompts.files.push_back(dir.file("quest.dvb"));
+        window->findChild<QAction*>("mnuSave")->trigger();
+        window->close();
+    }
+    EXPECT_TRUE(filesLeft().empty()) << filesLeft().front();
+}
+
+// On the desktop the offer is a box of the main window's, over its middle, whose buttons say
+// what they do; Escape is Later.
+TEST_F(Recovery, TheOfferSitsOverTheMainWindow) {
+    leaveCopy();
+    QtPrompts prompts;
+    MainWindow window(prompts);
+    prompts.setParentWindow(&window);
+    window.setGeometry(200, 150, 900, 600);
+    window.show();
+    QWidget* parent = nullptr;
+    QPoint middle;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::qWait(20); // as it stands once shown
+        parent = box->parentWidget();
+        middle = box->frameGeometry().center();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    window.offerRecovery();
+    EXPECT_EQ(parent, &window);
+    EXPECT_LE((middle - window.frameGeometry().center()).manhattanLength(), 4)
+        << middle.x() << "," << middle.y();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"&Discard", "&Later", "&Recover"}));
+    EXPECT_EQ(copies().size(), 1u);
+    EXPECT_EQ(window.windowTitle(), "Mirelle");
 }
 
 TEST_F(Recovery, ADamagedCopyIsReportedAndGoesOnlyWhenTheUserSays) {
@@ -224,8 +321,8 @@ TEST_F(Recovery, ADamagedCopyIsReportedAndGoesOnlyWhenTheUserSays) {
     for (const bool removeIt : {false, true}) {
         ScriptedPrompts prompts;
         MainWindow window(prompts);
-        prompts.yesNo.push_back(true);     // recover
-        prompts.yesNo.push_back(removeIt); // the damaged copy
+        prompts.yesNoCancel.push_back(Answer::Yes); // Recover
+        prompts.yesNo.push_back(removeIt);          // the damaged copy
         window.offerRecovery();
         ASSERT_GE(prompts.asked.size(), 3u);
         EXPECT_EQ(prompts.asked[1].title, "Load Error");

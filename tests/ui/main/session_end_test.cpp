@@ -114,7 +114,7 @@ TEST_F(SessionEndTest, ASignalKeepsTheUnsavedWorkForTheNextStart) {
 
         ScriptedPrompts prompts;
         MainWindow next(prompts);
-        prompts.yesNo.push_back(true);
+        prompts.yesNoCancel.push_back(Answer::Yes); // Recover
         next.offerRecovery();
         ASSERT_EQ(prompts.asked.size(), 1u);
         EXPECT_EQ(prompts.asked[0].title, "Recover Unsaved Work");

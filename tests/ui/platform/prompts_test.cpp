@@ -3,6 +3,7 @@
 #include "platform/project_name_dialog.h"
 #include "platform/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
@@ -169,14 +170,22 @@ struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QStringList captions; // of Yes, No and Cancel, where the box has them
 };
 
 void answerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
     QTimer::singleShot(0, [&seen, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->standardButtons())};
+        seen = {box->windowTitle(),
+                box->text(),
+                box->icon(),
+                static_cast<int>(box->standardButtons()),
+                {}};
+        for (const auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+            if (const QAbstractButton* b = box->button(which))
+                seen.captions << b->text();
+        }
         box->button(answer)->click();
     });
 }
@@ -206,6 +215,15 @@ TEST(QtPrompts, MessageBoxesCarryTheTextTitleIconAndButtons) {
                                          "Save Data", MessageIcon::Question),
                   answer);
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    // Buttons that say what they do answer as Yes, No and Cancel.
+    for (const auto& [button, answer] : answers) {
+        answerNextBox(seen, button);
+        EXPECT_EQ(prompts.askChoice("Recover them now?", "Recover Unsaved Work",
+                                    MessageIcon::Question, {"&Recover", "&Discard", "&Later"}),
+                  answer);
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(seen.captions, (QStringList{"&Recover", "&Discard", "&Later"}));
     }
     // Escape (or the close box) is Cancel, never a silent No.
     QTimer::singleShot(0,
