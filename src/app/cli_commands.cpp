@@ -124,8 +124,7 @@ int writeOne(const std::string& path, std::chrono::seconds wait, Write write) {
     deferStops(false);
     if (const int sig = pendingStop()) {
         if (error)
-            fail(ExitFailed, std::string("stopped by SIG") + sigabbrev_np(sig) + "; " + path +
-                                 " was not changed");
+            fail(ExitFailed, "stopped by " + stopName(sig) + "; " + path + " was not changed");
         endBy(sig);
     }
     if (error)
@@ -181,8 +180,7 @@ int generate(const std::string& projectPath, const std::string& outdir, std::chr
     deferStops(false);
     if (const int sig = pendingStop()) {
         if (error)
-            fail(ExitFailed,
-                 std::string("stopped by SIG") + sigabbrev_np(sig) + "; " + changedFiles(*error));
+            fail(ExitFailed, "stopped by " + stopName(sig) + "; " + changedFiles(*error));
         endBy(sig);
     }
     if (error)

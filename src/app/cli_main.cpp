@@ -2,6 +2,7 @@
 // engine data files, checks a project, and exports and imports it as JSON. It asks nothing and
 // prints nothing on success (but check's findings).
 #include "cli_commands.h"
+#include "cli_console.h"
 #include "cli_help.h"
 #include "cli_references.h"
 #include "cli_signals.h"
@@ -68,6 +69,8 @@ std::optional<std::chrono::seconds> waitSeconds(std::string_view text) {
 
 int main(int argc, char** argv) {
     catchStopSignals();
+    useBinaryStreams();
+    CommandLine line(argc, argv);
     CLI::App app{"", "mirelle-cli"};
     // Unknown options and operands are left over rather than refused by the library, so that
     // the messages name them as the tool always has; options of the tool itself count after a
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
     };
 
     try {
-        app.parse(argc, argv);
+        app.parse(line.argc(), line.argv());
     } catch (const CLI::CallForHelp&) {
         const int c = parsedCommand();
         const std::string page = helpPage(c < 0 ? "" : Commands[c].name);

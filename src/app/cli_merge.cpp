@@ -3,7 +3,7 @@
 #include "projectfile/project_writer.h"
 #include "versions/document_merge.h"
 
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace mirelle::cli {
 
@@ -11,9 +11,10 @@ int merge(const std::string& basePath, const std::string& oursPath, const std::s
           std::chrono::seconds wait) {
     int exitCode = ExitOk;
     // Git gives an empty base when both sides added the project.
-    struct stat st {};
-    const bool noBase =
-        ::lstat(basePath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+    std::error_code ec;
+    const bool noBase = std::filesystem::symlink_status(basePath, ec).type() ==
+                            std::filesystem::file_type::regular &&
+                        std::filesystem::file_size(basePath, ec) == 0 && !ec;
     std::optional<Document> base;
     if (!noBase && !(base = loadDocument(basePath, ExitUsage, exitCode)))
         return exitCode;

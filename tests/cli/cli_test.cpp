@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -111,16 +110,14 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
     writeBytes(dir.file("empty.dvb"), "");
     writeBytes(dir.file("game.dvb"), gameProject(""));
     writeBytes(dir.file("plainfile"), "x");
-    ASSERT_EQ(::mkfifo(dir.file("pipe.dvb").c_str(), 0600), 0); // with no writer, ever
 
+    // Named pipes and devices: cli_posix_test.cpp.
     const mirelle::testsupport::Refusal cases[] = {
         {"damaged file", {"generate", "@/damaged.dvb", "@/out"}, 1, "damaged.dvb"},
         {"a count that is no number", {"generate", "@/letters.dvb", "@/out"}, 1, "letters.dvb"},
         {"empty file", {"generate", "@/empty.dvb", "@/out"}, 1, "empty"},
         {"missing file", {"generate", "@/none.dvb", "@/out"}, 1, "No such file"},
         {"project is a folder", {"generate", "@", "@/out"}, 1, "it is a folder"},
-        {"project is a named pipe", {"generate", "@/pipe.dvb", "@/out"}, 1, "a named pipe"},
-        {"project is a device", {"generate", "/dev/zero", "@/out"}, 1, "a character device"},
         {"OUTDIR cannot be created",
          {"generate", "@/game.dvb", "@/plainfile/out"},
          1,
@@ -138,10 +135,8 @@ TEST(Cli, FailuresExitWithOneLineAndWriteNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // A read that blocks or never ends is cut short by timeout (exit 124).
         mirelle::testsupport::expectRefusal(
-            runCli(dir, mirelle::testsupport::inScratch(dir, c.args), "", "timeout 20 "),
-            c.exitCode, c.inMessage);
+            runCli(dir, mirelle::testsupport::inScratch(dir, c.args)), c.exitCode, c.inMessage);
         EXPECT_FALSE(fs::exists(dir.file("out")));
     }
     EXPECT_EQ(readBytes(dir.file("plainfile")), "x");

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 namespace mirelle::cli {
 
@@ -43,6 +44,10 @@ void deferStops(bool deferred) {
 
 int pendingStop() {
     return stopSignal;
+}
+
+std::string stopName(int sig) {
+    return std::string("SIG") + sigabbrev_np(sig);
 }
 
 void endBy(int sig) {
