@@ -1,7 +1,6 @@
 #include "file_watch.h"
 
-#include "fileio/path_node.h"
-
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,14 +11,15 @@
 namespace mirelle {
 
 std::optional<FileStamp> stampOf(const QString& file) {
-    const PathNode node = lookAtPath(QFile::encodeName(file).toStdString());
-    if (!node.exists())
+    const QFileInfo info(file); // looked at, never opened
+    if (!info.exists())
         return std::nullopt;
-    const struct stat& st = node.st;
-    return FileStamp{static_cast<unsigned long long>(st.st_dev),
-                     static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
-                     static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 +
-                         st.st_mtim.tv_nsec};
+    const auto ms = [&](QFileDevice::FileTime t) {
+        const QDateTime at = info.fileTime(t);
+        return at.isValid() ? at.toMSecsSinceEpoch() : 0;
+    };
+    return FileStamp{info.size(), ms(QFileDevice::FileModificationTime),
+                     ms(QFileDevice::FileMetadataChangeTime), ms(QFileDevice::FileBirthTime)};
 }
 
 // Long enough for an editor's save (write aside, then rename) to be one change.

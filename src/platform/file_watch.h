@@ -18,10 +18,12 @@ namespace mirelle {
 // What a file is now, to tell a change of it from a change beside it in its folder; nullopt
 // when nothing is there (or nothing that can be looked at).
 struct FileStamp {
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
-    long long size = 0;
-    long long modifiedNs = 0;
+    qint64 size = 0;
+    // In ms; a file renamed over another is told by its change and birth times, where the
+    // system keeps them.
+    qint64 modified = 0;
+    qint64 metadataChanged = 0;
+    qint64 born = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
