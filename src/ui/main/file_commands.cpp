@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace mirelle {
 
@@ -31,9 +32,10 @@ void FileCommands::show(const WindowUpdate& u) {
         history_.markSaved();
     if ((u.replaced || u.written) && !project_.ProjectPath.empty())
         recent_->add(QFile::decodeName(QByteArray::fromStdString(project_.ProjectPath)));
-    // The project replaced, or the buffer Save wrote through, is not kept for later.
+    // The project replaced, or the buffer Save wrote through, is not kept for later. Handed
+    // back once the window has shown the result: it takes a few milliseconds.
     if (u.replaced || u.written)
-        returnFreedMemory();
+        QTimer::singleShot(0, this, [] { returnFreedMemory(); });
 }
 
 void FileCommands::showOpen(const WindowUpdate& update) {
