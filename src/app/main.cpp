@@ -52,6 +52,8 @@ int main(int argc, char* argv[]) {
         }
         window.offerRecovery();
         mirelle::runStartRequest(window, prompts, start);
+        // After the first paint and whatever the start asked for, while the user looks.
+        QTimer::singleShot(0, &window, [&window] { window.preparePages(); });
     });
     return QApplication::exec();
 }

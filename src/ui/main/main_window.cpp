@@ -398,6 +398,10 @@ void MainWindow::offerRecovery() {
                            });
 }
 
+void MainWindow::preparePages() {
+    pages_->ensure();
+}
+
 // ---- Help menu ----
 
 void MainWindow::onlineHelp() {

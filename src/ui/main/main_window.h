@@ -64,6 +64,9 @@ public:
 
     // At start-up: offers the recovery copies left by editors that did not end cleanly.
     void offerRecovery();
+    // Once the window is up and idle: builds the object pages, which would otherwise be
+    // built between the choice of the first project and its caption.
+    void preparePages();
 
     // The Help menu's commands.
     void onlineHelp();
