@@ -20,7 +20,7 @@ fs::path below(const fs::path& base, std::string_view stored) {
     for (char& c : s)
         if (c == '\\')
             c = '/';
-    return (base / fs::path(bytesToUtf8(s))).lexically_normal();
+    return (base / pathFromUtf8(bytesToUtf8(s))).lexically_normal();
 }
 
 std::string quoted(std::string_view s) {

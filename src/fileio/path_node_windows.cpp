@@ -1,5 +1,6 @@
 #include "path_node.h"
 #include "windows_files.h"
+#include "windows_path.h"
 
 #include <cerrno>
 #include <optional>
@@ -8,6 +9,8 @@
 namespace mirelle {
 
 namespace {
+
+constexpr std::size_t MaxNameLength = 255; // UTF-16 units, on every Windows file system
 
 // "\\.\pipe\name", "\\.\COM1", "\\?\PhysicalDrive0": the device namespace, never opened here.
 std::optional<NodeKind> deviceNamespaceKind(std::wstring_view w) {
@@ -59,6 +62,26 @@ void describe(HANDLE h, PathNode& node) {
     node.st.st_size = static_cast<decltype(node.st.st_size)>(node.size);
 }
 
+// Why Windows finds nothing at a path, said as POSIX does: a name too long for any folder, or
+// a part of the way that is a file and not a folder.
+int whyNothingIsThere(const std::string& path, DWORD error) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/' && path[i] != '\\')
+            continue;
+        if (utf16Length(std::string_view(path).substr(start, i - start)) > MaxNameLength)
+            return ENAMETOOLONG;
+        // The last folder on the way is there when only the file is missing.
+        if (error != ERROR_FILE_NOT_FOUND && i > start && i < path.size()) {
+            const DWORD attributes = ::GetFileAttributesW(widePath(path.substr(0, i)).c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+                return ENOTDIR;
+        }
+        start = i + 1;
+    }
+    return errnoOf(error);
+}
+
 } // namespace
 
 PathNode lookAtPath(const std::string& path) {
@@ -77,7 +100,11 @@ PathNode lookAtPath(const std::string& path) {
     OwnedHandle self = openExisting(w, FILE_READ_ATTRIBUTES,
                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
     if (!self.valid()) {
-        node.err = lastErrno();
+        const DWORD error = ::GetLastError();
+        const bool notThere = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ||
+                              error == ERROR_INVALID_NAME || error == ERROR_DIRECTORY ||
+                              error == ERROR_FILENAME_EXCED_RANGE;
+        node.err = notThere ? whyNothingIsThere(path, error) : errnoOf(error);
         return node;
     }
     FILE_ATTRIBUTE_TAG_INFO tag{};

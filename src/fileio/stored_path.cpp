@@ -61,7 +61,7 @@ bool entryExists(const fs::path& p) {
 // The entry of folder that the stored part names: its own name when that exists, else the one
 // whose name differs only in case. Ambiguous is set when several do.
 std::optional<fs::path> entryNamed(const fs::path& folder, std::string_view part, bool& ambiguous) {
-    const fs::path exact = folder / bytesToUtf8(part);
+    const fs::path exact = folder / pathFromUtf8(bytesToUtf8(part));
     if (entryExists(exact))
         return exact;
     const std::string wanted = folded(part);
@@ -69,7 +69,7 @@ std::optional<fs::path> entryNamed(const fs::path& folder, std::string_view part
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         // A name this machine stores that no 8-bit text can hold cannot be what is meant.
-        const auto name = utf8ToBytes(it->path().filename().string());
+        const auto name = utf8ToBytes(utf8OfPath(it->path().filename()));
         if (!name || folded(*name) != wanted)
             continue;
         if (match) {
@@ -111,7 +111,49 @@ bool isAbsolute(std::string_view stored) {
     return !stored.empty() && (stored[0] == '/' || stored[0] == '\\');
 }
 
+// Where a drive or network path starts and what follows, on Windows, which follows them:
+// "C:\" and "Games\logo.png", or "\\server\share\" and "logo.png". None elsewhere.
+std::optional<std::pair<fs::path, std::string_view>> windowsStart(std::string_view stored) {
+    if (fs::path::preferred_separator != '\\')
+        return std::nullopt;
+    if (stored.size() >= 2 && stored[1] == ':') {
+        const bool rooted = stored.size() >= 3 && (stored[2] == '\\' || stored[2] == '/');
+        return std::pair{fs::path(std::string(stored.substr(0, 2)) + (rooted ? "\\" : "")),
+                         stored.substr(rooted ? 3 : 2)};
+    }
+    const std::vector<std::string_view> parts = partsOf(stored);
+    if (parts.size() < 2)
+        return std::nullopt;
+    const std::string_view share = parts[1];
+    const std::size_t rest = static_cast<std::size_t>(share.data() - stored.data()) + share.size();
+    return std::pair{
+        pathFromUtf8("\\\\" + bytesToUtf8(parts[0]) + "\\" + bytesToUtf8(share) + "\\"),
+        stored.substr(rest)};
+}
+
+std::string genericUtf8(const fs::path& path) {
+    const std::u8string s = path.generic_u8string();
+    return std::string(s.begin(), s.end());
+}
+
+// A drive or network path followed where the system can, else Unresolvable.
+ResolvedPath followDriveOrNetworkPath(std::string_view stored) {
+    const auto start = windowsStart(stored);
+    if (!start)
+        return {PathStatus::Unresolvable, {}, {}};
+    return follow(start->second, start->first);
+}
+
 } // namespace
+
+fs::path pathFromUtf8(std::string_view utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8OfPath(const fs::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
 
 bool isDriveOrNetworkPath(std::string_view s) {
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
@@ -134,11 +176,11 @@ PathPlace placeOfStoredPath(std::string_view stored) {
 ResolvedPath resolveRootFolder(std::string_view stored) {
     if (namesNoFile(stored))
         return {};
-    if (isDriveOrNetworkPath(stored))
-        return {PathStatus::Unresolvable, {}, {}};
     std::error_code ec;
-    const fs::path start = isAbsolute(stored) ? fs::path("/") : fs::current_path(ec);
-    ResolvedPath r = follow(stored, start);
+    ResolvedPath r =
+        isDriveOrNetworkPath(stored)
+            ? followDriveOrNetworkPath(stored)
+            : follow(stored, isAbsolute(stored) ? fs::path("/") : fs::current_path(ec));
     if (r.status == PathStatus::NotAFile)
         r.status = PathStatus::Found;
     else if (r.status == PathStatus::Found)
@@ -150,7 +192,7 @@ ResolvedPath resolveStoredPath(std::string_view stored, const fs::path& root) {
     if (namesNoFile(stored))
         return {};
     if (isDriveOrNetworkPath(stored))
-        return {PathStatus::Unresolvable, {}, {}};
+        return followDriveOrNetworkPath(stored);
     return follow(stored, isAbsolute(stored) ? fs::path("/") : root);
 }
 
@@ -163,9 +205,9 @@ std::string pathToStore(const fs::path& chosen, std::string_view storedRoot) {
         const fs::path inside = fs::weakly_canonical(file, ec).lexically_normal();
         const fs::path relative = inside.lexically_relative(base);
         if (!ec && !relative.empty() && *relative.begin() != ".." && relative != ".")
-            return relative.generic_string();
+            return genericUtf8(relative);
     }
-    return file.generic_string();
+    return genericUtf8(file);
 }
 
 std::string unresolvedReason(const ResolvedPath& r) {

@@ -17,7 +17,8 @@ enum class PathStatus {
     Missing,      // no such file; missingPart names the first part that is not there
     Ambiguous,    // a part matches several entries that differ only in case; missingPart names it
     NotAFile,     // the path names a folder
-    Unresolvable, // a Windows drive or network path, which this machine cannot follow
+    Unresolvable, // a Windows drive or network path, which this machine cannot follow (Windows
+                  // follows them)
 };
 
 struct ResolvedPath {
@@ -28,6 +29,10 @@ struct ResolvedPath {
 
 // "C:..." or "\\server\...": a place only Windows can follow, whatever the root folder.
 bool isDriveOrNetworkPath(std::string_view stored);
+
+// A path from UTF-8 text and back, on every system (a narrow path is not UTF-8 on Windows).
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+std::string utf8OfPath(const std::filesystem::path& path);
 
 // The root folder as stored, followed like any stored path (a relative one from the current
 // folder). Found only when it is a folder on this machine; NotAFile when it names a file.
