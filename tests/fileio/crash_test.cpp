@@ -6,9 +6,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace mirelle {
 namespace {
@@ -50,10 +55,67 @@ WriteOptions at(const Point& p, bool named, const std::function<void()>& then) {
     return o;
 }
 
+#ifdef _WIN32
+constexpr const char* ChildVariable = "MIRELLE_CRASH_CHILD";
+
+// The write in a child that ends itself at the point as a kill would; true when it did.
+bool killedAt(const std::string& target, std::size_t point, bool named) {
+    const std::string spec = std::to_string(point) + " " + (named ? "1" : "0") + " " + target;
+    ::SetEnvironmentVariableA(ChildVariable, spec.c_str());
+    wchar_t self[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command =
+        L"\"" + std::wstring(self) + L"\" --gtest_filter=Crash.ChildWritesUntilItIsKilled";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    const bool started = ::CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                          nullptr, &startup, &child);
+    ::SetEnvironmentVariableA(ChildVariable, nullptr);
+    if (!started)
+        return false;
+    ::WaitForSingleObject(child.hProcess, INFINITE);
+    DWORD code = 0;
+    ::GetExitCodeProcess(child.hProcess, &code);
+    ::CloseHandle(child.hProcess);
+    ::CloseHandle(child.hThread);
+    return code == 9;
+}
+
+// Run only by killedAt, in the child.
+TEST(Crash, ChildWritesUntilItIsKilled) {
+    const char* spec = std::getenv(ChildVariable);
+    if (spec == nullptr)
+        GTEST_SKIP() << "the child of AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp";
+    char* rest = nullptr;
+    const Point& p = Points[std::strtoul(spec, &rest, 10)];
+    const bool named = rest[1] == '1';
+    writeFileSafely(rest + 3, largeBytes(),
+                    at(p, named, [] { ::TerminateProcess(::GetCurrentProcess(), 9); }));
+}
+#else
+// The write in a child that kills itself at the point; true when it died so.
+bool killedAt(const std::string& target, std::size_t point, bool named) {
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        writeFileSafely(target, largeBytes(), at(Points[point], named, [] { ::raise(SIGKILL); }));
+        ::_exit(0); // not reached
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+#endif
+
 TEST(Crash, AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp) {
     const std::string bytes = largeBytes();
     for (const bool named : {false, true}) {
-        for (const Point& p : Points) {
+        if (testsupport::OnWindows && !named)
+            continue; // every temporary file has a name there
+        for (std::size_t i = 0; i < std::size(Points); ++i) {
+            const Point& p = Points[i];
             if (named && p.stage == WriteStage::Link)
                 continue; // named files are never linked
             SCOPED_TRACE(std::string(p.name) + (named ? " named" : " unnamed"));
@@ -61,15 +123,7 @@ TEST(Crash, AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp) {
             const std::string target = dir.file("game.dvb");
             writeBytes(target, OldContent);
 
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                writeFileSafely(target, bytes, at(p, named, [] { ::raise(SIGKILL); }));
-                ::_exit(0); // not reached
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            ASSERT_TRUE(killedAt(target, i, named));
 
             const std::string after = readBytes(target);
             EXPECT_TRUE(after == OldContent || after == bytes);
@@ -86,6 +140,8 @@ TEST(Crash, AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp) {
 TEST(Crash, AStopBeforeTheRenameRemovesWhatWasWritten) {
     const std::string bytes = largeBytes();
     for (const bool named : {false, true}) {
+        if (testsupport::OnWindows && !named)
+            continue;
         for (const Point& p : Points) {
             if (named && p.stage == WriteStage::Link)
                 continue;

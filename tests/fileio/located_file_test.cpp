@@ -50,12 +50,12 @@ TEST(LocatedFile, FindsStoredPathsBelowTheRootFolderAndSaysWhyOthersShowNothing)
         {"gfx\\villain.png", rootText, false,
          "The path \"gfx\\villain.png\" names no file: \"villain.png\" is not there.",
          root / "gfx" / "villain.png"},
-        {"C:\\Games\\hero.png",
-         "",
-         false,
-         "The path \"C:\\Games\\hero.png\" is a Windows drive or network path, which cannot be "
-         "followed on this machine.",
-         {}},
+        {"C:\\Games\\hero.png", "", false,
+         testsupport::OnWindows
+             ? "The path \"C:\\Games\\hero.png\" names no file: \"Games\" is not there."
+             : "The path \"C:\\Games\\hero.png\" is a Windows drive or network path, which "
+               "cannot be followed on this machine.",
+         testsupport::OnWindows ? fs::path("C:/Games/hero.png") : fs::path()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored + " below " + c.rootFolder);

@@ -5,11 +5,17 @@
 #include "support/temp_folder.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include "fileio/folder_lock.h"
+
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 namespace mirelle {
 namespace {
@@ -21,6 +27,31 @@ using testsupport::writeBytes;
 const std::string OldFileBytes = "old\r\n";
 
 // The lock another run would hold on the folder.
+#ifdef _WIN32
+class HeldLock {
+public:
+    explicit HeldLock(const TempFolder& dir)
+        : h_(::CreateFileW(
+              (dir.path() / std::string(WindowsLockName)).c_str(), GENERIC_READ | GENERIC_WRITE,
+              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+              FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr)) {
+        OVERLAPPED at{};
+        EXPECT_TRUE(
+            ::LockFileEx(h_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at));
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    void release() {
+        if (h_ != INVALID_HANDLE_VALUE)
+            ::CloseHandle(h_);
+        h_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE h_;
+};
+#else
 class HeldLock {
 public:
     explicit HeldLock(const TempFolder& dir)
@@ -39,6 +70,7 @@ public:
 private:
     int fd_;
 };
+#endif
 
 TEST(OneWriter, ABusyFolderIsReportedAfterTheWaitAndNothingChanges) {
     TempFolder dir;
@@ -55,7 +87,9 @@ TEST(OneWriter, ABusyFolderIsReportedAfterTheWaitAndNothingChanges) {
     EXPECT_EQ(error->reason,
               "another run of Mirelle is writing into this folder (waited 30 ms for it to finish)");
     EXPECT_EQ(readBytes(target), OldFileBytes);
-    EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
+    auto names = dir.names();
+    names.erase(".mirelle-lock"); // where the other run holds the lock on Windows
+    EXPECT_EQ(names, std::set<std::string>{"game.dvb"});
 }
 
 TEST(OneWriter, AWriterThatWaitsGoesOnOnceTheOtherIsDone) {

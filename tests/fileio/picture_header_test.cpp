@@ -81,13 +81,19 @@ TEST(PictureHeader, SaysWhyAFileTellsNoSize) {
         EXPECT_FALSE(h.known());
     }
     // A named pipe is not opened: it would wait for a writer.
-    ASSERT_EQ(::mkfifo(dir.file("pipe.png").c_str(), 0600), 0);
-    EXPECT_EQ(readPictureHeader(dir.file("pipe.png")).problem,
-              "it is a named pipe, not a regular file");
+#ifdef _WIN32
+    const std::string pipe = R"(\\.\pipe\mirelle-test.png)";
+#else
+    const std::string pipe = dir.file("pipe.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+#endif
+    EXPECT_EQ(readPictureHeader(pipe).problem, "it is a named pipe, not a regular file");
     EXPECT_NE(readPictureHeader(dir.file("none.png")).problem, "");
 }
 
 TEST(PictureHeader, AHugeFileIsReadOnlyAsFarAsItsHeader) {
+    if (testsupport::OnWindows)
+        GTEST_SKIP() << "the C++ library of MinGW makes no file beyond 2 GiB with resize_file";
     TempFolder dir;
     writeBytes(dir.file("huge.png"), picture("png"));
     std::filesystem::resize_file(dir.file("huge.png"), std::uintmax_t{64} << 30); // sparse

@@ -44,6 +44,9 @@ TEST(ProjectFileFault, EveryStageLeavesTheOldFile) {
                           Case{WriteStage::Sync, 0, EIO}, Case{WriteStage::Link, 0, ENOSPC},
                           Case{WriteStage::Rename, 0, EBUSY}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.stage)) + "/" + std::to_string(c.chunk));
+        if (testsupport::OnWindows &&
+            (c.stage == WriteStage::Unnamed || c.stage == WriteStage::Link))
+            continue; // Windows has no unnamed temporary files
         TempFolder dir;
         const std::string path = dir.file("game.dvb");
         writeBytes(path, OldFile);
@@ -56,7 +59,7 @@ TEST(ProjectFileFault, EveryStageLeavesTheOldFile) {
 
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->path, path);
-        EXPECT_NE(error->reason.find(std::strerror(c.err)), std::string::npos) << error->reason;
+        EXPECT_NE(error->reason.find(reasonOf(c.err)), std::string::npos) << error->reason;
         EXPECT_EQ(readBytes(path), OldFile);
         EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
     }
@@ -105,7 +108,7 @@ TEST(ProjectFileFault, SaveIntoAFolderThatIsAFileReportsAndKeepsTheProject) {
     EXPECT_EQ(f.lastMessage().title, "Save Error");
     EXPECT_EQ(f.lastMessage().icon, MessageIcon::Critical);
     EXPECT_NE(f.lastMessage().text.find(f.dir.file("plain/game.dvb")), std::string::npos);
-    EXPECT_NE(f.lastMessage().text.find(std::strerror(ENOTDIR)), std::string::npos);
+    EXPECT_NE(f.lastMessage().text.find(reasonOf(ENOTDIR)), std::string::npos);
     EXPECT_EQ(projectDifferences(before, f.p), std::vector<std::string>{});
     EXPECT_TRUE(f.p.ProjectOpen);
     EXPECT_EQ(readBytes(f.dir.file("plain")), OldFile);
@@ -152,8 +155,12 @@ TEST(ProjectFileFault, SaveOverAWriteProtectedFileSaysSoAndKeepsIt) {
 // Open reads only a regular file: a pipe without a writer is refused at once, not waited on.
 TEST(ProjectFileFault, OpeningAPipeIsRefusedAtOnceAndKeepsTheProject) {
     SaveFixture f;
+#ifdef _WIN32
+    const std::string pipe = R"(\\.\pipe\mirelle-test-pipe)";
+#else
     const std::string pipe = f.dir.file("game.dvb");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+#endif
     const Project before = f.p;
 
     const WindowUpdate update = openProjectFile(f.p, f.prompts, pipe);

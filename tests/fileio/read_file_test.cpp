@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace mirelle {
 namespace {
@@ -17,9 +20,9 @@ using testsupport::TempFolder;
 using testsupport::writeBytes;
 
 // A file of that size that takes no room on the disk.
-void makeSparse(const std::string& path, off_t size) {
+void makeSparse(const std::string& path, std::uintmax_t size) {
     writeBytes(path, "");
-    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+    std::filesystem::resize_file(path, size);
 }
 
 TEST(ReadFile, ReadsARegularFileWhole) {
@@ -34,7 +37,14 @@ TEST(ReadFile, RefusesWhatItMustNotReadAndNamesTheFile) {
     TempFolder dir;
     writeBytes(dir.file("a.dvb"), "x\r\n");
     writeBytes(dir.file("big.dvb"), "1234");
-    ASSERT_EQ(::mkfifo(dir.file("pipe.dvb").c_str(), 0600), 0); // nobody ever writes into it
+#ifdef _WIN32
+    const std::string pipe = R"(\\.\pipe\mirelle-test-pipe)";
+    const std::string device = "NUL";
+#else
+    const std::string pipe = dir.file("pipe.dvb");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0); // nobody ever writes into it
+    const std::string device = "/dev/zero";
+#endif
 
     struct Case {
         std::string path;
@@ -42,11 +52,11 @@ TEST(ReadFile, RefusesWhatItMustNotReadAndNamesTheFile) {
         std::string reason;
     };
     const Case cases[] = {
-        {dir.file("none.dvb"), 100, std::strerror(ENOENT)},
-        {dir.file("a.dvb/x"), 100, std::strerror(ENOTDIR)},
+        {dir.file("none.dvb"), 100, reasonOf(ENOENT)},
+        {dir.file("a.dvb/x"), 100, reasonOf(ENOTDIR)},
         {dir.path().string(), 100, "it is a folder, not a regular file"},
-        {dir.file("pipe.dvb"), 100, "it is a named pipe, not a regular file"},
-        {"/dev/zero", 100, "it is a character device, not a regular file"},
+        {pipe, 100, "it is a named pipe, not a regular file"},
+        {device, 100, "it is a character device, not a regular file"},
         {dir.file("big.dvb"), 3, "it is larger than 3 bytes, the most that is read"},
     };
     for (const Case& c : cases) {
@@ -62,7 +72,7 @@ TEST(ReadFile, RefusesWhatItMustNotReadAndNamesTheFile) {
 TEST(ReadFile, AProjectFileBeyondOneGibibyteIsRefusedBeforeItIsRead) {
     TempFolder dir;
     const std::string path = dir.file("huge.dvb");
-    makeSparse(path, static_cast<off_t>(MaxProjectFileBytes) + 1);
+    makeSparse(path, MaxProjectFileBytes + 1);
 
     FileReader file = projectFileReader(path);
 

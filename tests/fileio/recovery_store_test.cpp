@@ -7,13 +7,23 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace mirelle {
 namespace {
 
+using testsupport::OnWindows;
 using testsupport::readBytes;
 using testsupport::TempFolder;
+
+// A symbolic link, or why this system makes none (empty when made).
+std::string linkOrWhyNot(const std::filesystem::path& to, const std::filesystem::path& link) {
+    std::error_code ec;
+    std::filesystem::create_symlink(to, link, ec);
+    return ec ? "this system makes no symbolic links: " + ec.message() : "";
+}
 
 const RecoveryInfo Work{"/home/ann/games/quest.dvb", "Quest", 1766000000};
 
@@ -99,6 +109,7 @@ TEST(RecoveryStore, AnUnreadableInfoStillOffersTheCopy) {
     EXPECT_EQ(found[0].info().savedAt, 0);
 }
 
+#ifndef _WIN32
 mode_t modeOf(const std::string& path) {
     struct stat st {};
     ::lstat(path.c_str(), &st);
@@ -125,6 +136,7 @@ TEST(RecoveryStore, TheFolderAndTheCopiesArePrivate) {
     EXPECT_FALSE(again.problem());
     EXPECT_EQ(modeOf(old), 0700u);
 }
+#endif
 
 // Something planted where a copy or its info goes (a link to another file of the user's, a
 // named pipe) is refused and left as it was, and the file it points to is never written.
@@ -132,16 +144,21 @@ TEST(RecoveryStore, APlantedLinkOrPipeIsRefusedAndLeftAsItWas) {
     for (const char* name : {".dvb", ".info"}) {
         for (const bool fifo : {false, true}) {
             SCOPED_TRACE(std::string(name) + (fifo ? " pipe" : " link"));
+            if (OnWindows && fifo)
+                continue; // no named pipes in a folder there
             TempFolder dir;
             const std::string victim = dir.file("precious.txt");
             testsupport::writeBytes(victim, "precious");
             RecoveryStore store = RecoveryStore::create(dir.file("recovery"));
             const std::string planted =
                 std::filesystem::path(store.dvbPath()).replace_extension(name).string();
+#ifndef _WIN32
             if (fifo)
                 ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
-            else
-                std::filesystem::create_symlink(victim, planted);
+#endif
+            if (!fifo)
+                if (const std::string why = linkOrWhyNot(victim, planted); !why.empty())
+                    GTEST_SKIP() << why;
 
             const auto error = store.write("\"Quest\"\r\n", Work);
             ASSERT_TRUE(error);
@@ -163,7 +180,8 @@ TEST(RecoveryStore, AFolderThatIsALinkOrAnotherUsersIsRefused) {
     const std::string real = dir.file("real");
     std::filesystem::create_directory(real);
     const std::string link = dir.file("recovery");
-    std::filesystem::create_symlink(real, link);
+    if (const std::string why = linkOrWhyNot(real, link); !why.empty())
+        GTEST_SKIP() << why;
     RecoveryStore store = RecoveryStore::create(link);
     ASSERT_TRUE(store.problem());
     EXPECT_NE(store.problem()->reason.find("symbolic link"), std::string::npos);
@@ -171,12 +189,14 @@ TEST(RecoveryStore, AFolderThatIsALinkOrAnotherUsersIsRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(real));
     EXPECT_TRUE(RecoveryStore::takeOrphans(link).empty());
 
+#ifndef _WIN32
     if (::geteuid() == 0) {
         const std::string foreign = dir.file("foreign");
         std::filesystem::create_directory(foreign);
         ASSERT_EQ(::chown(foreign.c_str(), 12345, 12345), 0);
         EXPECT_TRUE(RecoveryStore::create(foreign).problem());
     }
+#endif
 }
 
 // A copy left by a gone editor is offered only when it is a regular file of the folder.
@@ -185,7 +205,9 @@ TEST(RecoveryStore, ALinkLeftAsACopyIsNotOffered) {
     const std::string folder = dir.file("recovery");
     testsupport::writeBytes(dir.file("elsewhere.dvb"), "\"Quest\"\r\n");
     { RecoveryStore store = RecoveryStore::create(folder); }
-    std::filesystem::create_symlink(dir.file("elsewhere.dvb"), folder + "/editor-1-1.dvb");
+    if (const std::string why = linkOrWhyNot(dir.file("elsewhere.dvb"), folder + "/editor-1-1.dvb");
+        !why.empty())
+        GTEST_SKIP() << why;
     EXPECT_TRUE(RecoveryStore::takeOrphans(folder).empty());
 }
 

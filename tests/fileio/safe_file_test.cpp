@@ -1,5 +1,6 @@
 // Safe writing: whatever fails, the old file is intact, no temporary file is left behind and
 // the error names the file.
+#include "fileio/folder_lock.h"
 #include "fileio/safe_file.h"
 #include "support/temp_folder.h"
 
@@ -9,9 +10,11 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <vector>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace mirelle {
 namespace {
@@ -21,6 +24,17 @@ using testsupport::TempFolder;
 using testsupport::writeBytes;
 
 const std::string OldBytes = "old content\r\n";
+using testsupport::OnWindows;
+
+#ifdef EDQUOT
+constexpr int QuotaExceeded = EDQUOT;
+#else
+constexpr int QuotaExceeded = ENOSPC; // Windows says a full quota as a full disk
+#endif
+
+bool unnamedOnly(const WriteStage stage) {
+    return stage == WriteStage::Unnamed || stage == WriteStage::Link;
+}
 
 // More than two of the writer's 1 MiB pieces, so that a failure can hit the middle one.
 std::string bigBytes() {
@@ -38,16 +52,21 @@ struct FaultCase {
 // Every step, with unnamed temporary files and with named ones where the step is one of theirs.
 std::vector<FaultCase> everyStep() {
     const FaultCase steps[] = {
-        {"Lock", WriteStage::Lock, 0, EIO},         {"Unnamed", WriteStage::Unnamed, 0, EACCES},
-        {"Named", WriteStage::Open, 0, EACCES},     {"FirstWrite", WriteStage::Write, 0, ENOSPC},
-        {"MiddleWrite", WriteStage::Write, 1, EIO}, {"LastWrite", WriteStage::Write, 2, EDQUOT},
-        {"Chmod", WriteStage::Chmod, 0, EPERM},     {"Sync", WriteStage::Sync, 0, EIO},
-        {"Link", WriteStage::Link, 0, EMLINK},      {"Rename", WriteStage::Rename, 0, EXDEV},
+        {"Lock", WriteStage::Lock, 0, EIO},
+        {"Unnamed", WriteStage::Unnamed, 0, EACCES},
+        {"Named", WriteStage::Open, 0, EACCES},
+        {"FirstWrite", WriteStage::Write, 0, ENOSPC},
+        {"MiddleWrite", WriteStage::Write, 1, EIO},
+        {"LastWrite", WriteStage::Write, 2, QuotaExceeded},
+        {"Chmod", WriteStage::Chmod, 0, EPERM},
+        {"Sync", WriteStage::Sync, 0, EIO},
+        {"Link", WriteStage::Link, 0, EMLINK},
+        {"Rename", WriteStage::Rename, 0, EXDEV},
     };
     std::vector<FaultCase> cases;
     for (const bool named : {false, true})
         for (FaultCase c : steps) {
-            const bool onlyUnnamed = c.stage == WriteStage::Unnamed || c.stage == WriteStage::Link;
+            const bool onlyUnnamed = unnamedOnly(c.stage);
             if ((named && onlyUnnamed) || (!named && c.stage == WriteStage::Open))
                 continue;
             c.named = named;
@@ -72,6 +91,8 @@ protected:
 
 TEST_P(SafeFileFault, OldFileStaysAndNothingIsLeftBehind) {
     const FaultCase& c = GetParam();
+    if (OnWindows && unnamedOnly(c.stage))
+        GTEST_SKIP() << "Windows has no unnamed temporary files";
     TempFolder dir;
     const std::string target = dir.file("game.dvb");
     writeBytes(target, OldBytes);
@@ -80,7 +101,7 @@ TEST_P(SafeFileFault, OldFileStaysAndNothingIsLeftBehind) {
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path, target);
-    EXPECT_NE(error->reason.find(std::strerror(c.err)), std::string::npos) << error->reason;
+    EXPECT_NE(error->reason.find(reasonOf(c.err)), std::string::npos) << error->reason;
     EXPECT_NE(error->message().find(target), std::string::npos);
     EXPECT_EQ(readBytes(target), OldBytes);
     EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
@@ -88,6 +109,8 @@ TEST_P(SafeFileFault, OldFileStaysAndNothingIsLeftBehind) {
 
 TEST_P(SafeFileFault, NoFileAppearsWhereNoneWas) {
     const FaultCase& c = GetParam();
+    if (OnWindows && unnamedOnly(c.stage))
+        GTEST_SKIP() << "Windows has no unnamed temporary files";
     TempFolder dir;
     const std::string target = dir.file("button.dat");
 
@@ -110,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, SafeFileFault, ::testing::ValuesIn(everyStep
 // nothing); a named one is the target's name with a dot before and a mark after.
 TEST(SafeFile, TheTemporaryFileHasNoNameUnlessItMust) {
     for (const bool named : {false, true}) {
+        if (OnWindows && !named)
+            continue; // every temporary file has a name there
         SCOPED_TRACE(named ? "named" : "unnamed");
         TempFolder dir;
         const std::string target = dir.file("game.dvb");
@@ -119,8 +144,10 @@ TEST(SafeFile, TheTemporaryFileHasNoNameUnlessItMust) {
         o.fault = [&](const WriteStep& step) {
             if (named && step.stage == WriteStage::Unnamed)
                 return EOPNOTSUPP;
-            if (step.stage == WriteStage::Sync)
+            if (step.stage == WriteStage::Sync) {
                 whileWriting = dir.names();
+                whileWriting.erase(std::string(WindowsLockName)); // the folder's lock there
+            }
             return 0;
         };
 
@@ -140,6 +167,8 @@ TEST(SafeFile, TheTemporaryFileHasNoNameUnlessItMust) {
 }
 
 TEST(SafeFile, ReplacesTheWholeContentAndKeepsPermissions) {
+    if (OnWindows)
+        GTEST_SKIP() << "Windows has no POSIX permissions";
     TempFolder dir;
     const std::string target = dir.file("app.cfg");
     writeBytes(target, std::string(5000, 'x'));
@@ -158,7 +187,10 @@ TEST(SafeFile, ALinkStaysALinkAndItsFileIsReplaced) {
     TempFolder dir;
     std::filesystem::create_directory(dir.file("real"));
     writeBytes(dir.file("real/game.dvb"), OldBytes);
-    std::filesystem::create_symlink("real/game.dvb", dir.file("game.dvb"));
+    std::error_code linked;
+    std::filesystem::create_symlink("real/game.dvb", dir.file("game.dvb"), linked);
+    if (linked)
+        GTEST_SKIP() << "this system makes no symbolic links: " << linked.message();
 
     ASSERT_FALSE(writeFileSafely(dir.file("game.dvb"), "new\r\n").has_value());
 
@@ -171,6 +203,9 @@ TEST(SafeFile, ALinkStaysALinkAndItsFileIsReplaced) {
 }
 
 TEST(SafeFile, ReplacingKeepsTheOwner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX owners only";
+#else
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a file to another owner";
     TempFolder dir;
@@ -184,6 +219,7 @@ TEST(SafeFile, ReplacingKeepsTheOwner) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 1234u);
     EXPECT_EQ(st.st_gid, 5678u);
+#endif
 }
 
 TEST(SafeFile, WritesEmptyAndLargeFilesExactly) {
@@ -226,7 +262,7 @@ TEST(SafeFile, RealFailuresNameTheFileAndLeaveEverythingAsItWas) {
         const auto error = writeFileSafely(c.target, "new\r\n");
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->path, c.target);
-        EXPECT_EQ(error->reason, std::strerror(c.err));
+        EXPECT_EQ(error->reason, reasonOf(c.err));
     }
     EXPECT_EQ(readBytes(dir.file("plain")), OldBytes);
     EXPECT_EQ(readBytes(dir.file("folder/inside")), OldBytes);
@@ -253,6 +289,9 @@ TEST(SafeFile, AReadOnlyFileIsRefusedAndKept) {
 // Another user, in a folder anyone may write into, meets root's 0644 file: before, the file
 // was replaced and became that user's.
 TEST(SafeFile, AnotherUsersFileIsNotTakenOver) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX owners only";
+#else
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
     TempFolder dir;
@@ -292,6 +331,7 @@ TEST(SafeFile, AnotherUsersFileIsNotTakenOver) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u);
     EXPECT_EQ(dir.names(), std::set<std::string>{"game.dvb"});
+#endif
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -11,8 +12,14 @@ namespace mirelle {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::OnWindows;
 using testsupport::TempFolder;
 using testsupport::writeBytes;
+
+// A scratch file named in UTF-8, which a narrow path is not on Windows.
+void touch(const fs::path& file) {
+    std::ofstream(file) << "x";
+}
 
 // game/ is the root folder; outside.txt lies beside it.
 struct Tree {
@@ -23,9 +30,12 @@ struct Tree {
             fs::create_directories(dir.path() / folder);
         for (const char* file : {"game/Gfx/Logo.PNG", "game/dup/A.png", "game/dup/a.png",
                                  "game/levels/One/map.txt", "game/caf\xC3\xA9.wav", "outside.txt"})
-            writeBytes((dir.path() / file).string(), "x");
-        fs::create_symlink("nowhere", root / "broken.png");
+            touch(dir.path() / pathFromUtf8(file));
+        std::error_code ec;
+        fs::create_symlink("nowhere", root / "broken.png", ec);
+        links = !ec;
     }
+    bool links = false; // Wine makes none
 };
 
 TEST(StoredPath, FindsFilesAsStoredAndSaysWhyOthersAreNotFound) {
@@ -60,13 +70,21 @@ TEST(StoredPath, FindsFilesAsStoredAndSaysWhyOthersAreNotFound) {
         {"C:\\Games\\logo.png", PathStatus::Unresolvable, "", ""},
         {"\\\\server\\share\\logo.png", PathStatus::Unresolvable, "", ""},
     };
-    for (const Case& c : cases) {
+    for (Case c : cases) {
         SCOPED_TRACE(c.stored);
+        if (c.stored == "broken.png" && !t.links)
+            continue;
+        // Windows names are of one case (dup/A.png is dup/a.png), and its drive and network
+        // paths are followed.
+        if (OnWindows && c.status == PathStatus::Ambiguous)
+            c = {c.stored, PathStatus::Found, "game/dup/a.png", ""};
+        if (OnWindows && c.status == PathStatus::Unresolvable)
+            c = {c.stored, PathStatus::Missing, "", c.stored[0] == 'C' ? "Games" : "logo.png"};
         const ResolvedPath r = resolveStoredPath(c.stored, t.root);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.missingPart, c.missingPart);
         if (c.status == PathStatus::Found) {
-            EXPECT_TRUE(fs::equivalent(r.file, t.dir.path() / c.file)) << r.file;
+            EXPECT_TRUE(fs::equivalent(r.file, t.dir.path() / pathFromUtf8(c.file))) << r.file;
         }
         EXPECT_EQ(unresolvedReason(r).empty(),
                   c.status == PathStatus::Found || c.status == PathStatus::NoFile);
@@ -84,7 +102,8 @@ TEST(StoredPath, TheRootFolderMustBeAFolderHere) {
     EXPECT_TRUE(fs::equivalent(otherCase.file, t.root));
     EXPECT_EQ(resolveRootFolder(abs + "/Gfx/Logo.PNG").status, PathStatus::NotAFile);
     EXPECT_EQ(resolveRootFolder(abs + "/none").status, PathStatus::Missing);
-    EXPECT_EQ(resolveRootFolder("C:\\Games\\Demo").status, PathStatus::Unresolvable);
+    EXPECT_EQ(resolveRootFolder("C:\\Games\\Demo").status,
+              OnWindows ? PathStatus::Missing : PathStatus::Unresolvable);
     EXPECT_EQ(resolveRootFolder("").status, PathStatus::NoFile);
 }
 

@@ -12,6 +12,10 @@
 
 namespace mirelle::testsupport {
 
+// Windows has no unnamed temporary files, named pipes in folders or POSIX permissions: the few
+// tests of those skip there.
+inline constexpr bool OnWindows = std::filesystem::path::preferred_separator == '\\';
+
 class TempFolder {
 public:
     // A new folder of a random name that only its owner may enter, as mkdtemp makes it.
