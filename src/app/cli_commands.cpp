@@ -78,9 +78,10 @@ std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int&
 
 namespace {
 
-// OUTDIR as an absolute folder name without a trailing separator (but "/" for the root).
+// OUTDIR as an absolute folder name without a trailing separator (but "/" for the root), with
+// "/" between its folders on every system, as the engine's files name their data folder.
 std::string absoluteFolder(const std::string& outdir) {
-    std::string folder = fs::absolute(fs::path(outdir)).lexically_normal().string();
+    std::string folder = fs::absolute(fs::path(outdir)).lexically_normal().generic_string();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;

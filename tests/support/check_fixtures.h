@@ -15,7 +15,7 @@ namespace mirelle::testsupport {
 
 // Makes dir/root with the listed files and returns the project's bytes naming it.
 inline std::string checkFixture(const std::string& name, const TempFolder& dir) {
-    const std::filesystem::path root = dir.path() / "root";
+    const std::filesystem::path root = dir.file("root");
     std::filesystem::create_directories(root);
     std::istringstream files(fixtureBytes("check/" + name + ".files"));
     for (std::string line; std::getline(files, line);) {

@@ -18,7 +18,8 @@ inline constexpr bool OnWindows = std::filesystem::path::preferred_separator == 
 
 class TempFolder {
 public:
-    // A new folder of a random name that only its owner may enter, as mkdtemp makes it.
+    // A new folder of a random name that only its owner may enter, as mkdtemp makes it. Its
+    // name is kept with "/" between the folders on every system, as the core joins names.
     TempFolder() {
         namespace fs = std::filesystem;
         std::random_device random;
@@ -28,7 +29,7 @@ public:
             std::error_code ec;
             if (fs::create_directory(candidate, ec)) {
                 fs::permissions(candidate, fs::perms::owner_all, ec);
-                path_ = candidate;
+                path_ = candidate.generic_string();
                 return;
             }
         }
@@ -42,7 +43,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const { return (path_ / name).generic_string(); }
 
     // Names of everything in the folder, hidden files included.
     std::set<std::string> names() const {
