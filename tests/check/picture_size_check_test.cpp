@@ -2,13 +2,13 @@
 // strip at an edge in no cell, or a cell larger than the picture, is a finding on the cell size;
 // a picture file that tells no size is one on the path. Only the header is read.
 #include "check/project_check.h"
-#include "system_traits.h"
 #include "support/fixture_files.h"
 #include "support/project_fixtures.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace mirelle {
 namespace {
@@ -60,9 +60,11 @@ TEST(PictureSizeCheck, EachImageIsCutIntoItsCellsAsThePreviewCutsIt) {
         std::filesystem::create_directories(file.parent_path());
         const std::string picture = c.picture ? c.picture : "";
         if (picture == "fifo") {
-            if (!testsupport::HasNamedPipes)
-                continue;
-            ASSERT_EQ(testsupport::makeNamedPipe(file.string()), 0);
+#ifdef _WIN32
+            continue; // Windows has no named pipes in folders
+#else
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+#endif
         } else if (picture == "cut")
             testsupport::writeBytes(file.string(),
                                     fixtureBytes("check/pictures/32x16.png").substr(0, 24));

@@ -4,7 +4,6 @@
 #include "projectfile/project_commands.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
-#include "system_traits.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,8 +26,8 @@ void expectOneCleanLine(const CliRun& r, const std::string& inMessage) {
 }
 
 TEST(MessageEscaping, TheToolsMessagesStayOneLine) {
-    if (!testsupport::ControlCharactersInNames)
-        GTEST_SKIP() << "no file name holds a line break or an escape on this system";
+    if (testsupport::OnWindows)
+        GTEST_SKIP() << "no file name holds a line break or an escape on Windows";
     TempFolder dir;
     const std::string name = dir.file(std::string(HostileName) + ".dvb");
     const std::string shown = dir.file(std::string(ShownName) + ".dvb");
@@ -51,8 +50,8 @@ TEST(MessageEscaping, TheToolsMessagesStayOneLine) {
 }
 
 TEST(MessageEscaping, TheEditorsSaveMessageShowsTheNameOnItsLine) {
-    if (!testsupport::ControlCharactersInNames)
-        GTEST_SKIP() << "no file name holds a line break or an escape on this system";
+    if (testsupport::OnWindows)
+        GTEST_SKIP() << "no file name holds a line break or an escape on Windows";
     TempFolder dir;
     Project p;
     p.ProjectOpen = true;
