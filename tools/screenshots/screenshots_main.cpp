@@ -11,6 +11,7 @@
 #include "platform/scripted_desktop.h"
 #include "ui/main/main_window.h"
 #include "ui/main/output_window.h"
+#include "ui/main/status_report.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,21 +20,65 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 using namespace mirelle;
 
 namespace {
+
+// The demo projects and their pictures, copied for the run to one fixed folder: the status bar
+// and the editors' previews show a file's full path, which must read the same from every
+// checkout the pictures are made in. Runs at the same time take turns; a folder of that name
+// that is not this user's own plain folder is refused.
+class DemoFolder {
+public:
+    explicit DemoFolder(const QDir& demos)
+        : lock_(QString::fromLatin1(Path) + ".lock") {
+        if (!lock_.lock())
+            throw std::runtime_error(std::string("cannot lock ") + Path + ".lock");
+        const QFileInfo folder(QString::fromLatin1(Path));
+        if (folder.exists() || folder.isSymLink()) {
+            if (folder.isSymLink() || !folder.isDir() || folder.ownerId() != geteuid())
+                throw std::runtime_error(std::string(Path) + " is not a folder of this user's");
+            if (!QDir(folder.filePath()).removeRecursively())
+                throw std::runtime_error(std::string("cannot empty ") + Path);
+        }
+        const QDir to(QString::fromLatin1(Path));
+        if (!QDir().mkpath(to.filePath("images")))
+            throw std::runtime_error(std::string("cannot make ") + Path);
+        copy(demos, {"*.dvb"}, to);
+        copy(QDir(demos.filePath("images")), {}, QDir(to.filePath("images")));
+    }
+    ~DemoFolder() { QDir(QString::fromLatin1(Path)).removeRecursively(); }
+    DemoFolder(const DemoFolder&) = delete;
+    DemoFolder& operator=(const DemoFolder&) = delete;
+
+    static constexpr const char* Path = "/tmp/stargarden";
+
+private:
+    static void copy(const QDir& from, const QStringList& names, const QDir& to) {
+        for (const QString& name : from.entryList(names, QDir::Files))
+            if (!QFile::copy(from.filePath(name), to.filePath(name)))
+                throw std::runtime_error("cannot copy " + from.filePath(name).toStdString());
+    }
+
+    QLockFile lock_;
+};
 
 // The editor as the user meets it: real dialogs, and a desktop that starts nothing.
 class Studio {
@@ -44,6 +89,11 @@ public:
         : demos_(demos)
         , window_(prompts_, desktop_) {
         prompts_.setParentWindow(&window_);
+        // The status bar's time is fixed, so that a picture made again is the same file.
+        auto* status = window_.findChild<StatusReport*>();
+        if (!status)
+            throw std::runtime_error("no status bar");
+        status->setClock([] { return QTime(10, 30); });
         window_.show();
     }
 
@@ -55,13 +105,13 @@ public:
     }
 
     // The demo's pictures lie beside it: with its folder as the root folder, the editors'
-    // previews find them. (The main window's pictures keep the demo's own root folder, which
-    // names no folder of the machine the pictures are made on.)
+    // previews find them. (The main window's pictures keep the demo's own root folder, which names
+    // no folder of the machine the pictures are made on.)
     void showPictures() {
         auto* root = window_.findChild<QLineEdit*>("txtAppRootFolder");
         if (!root)
             throw std::runtime_error("no root folder box");
-        root->setText(demos_.absolutePath());
+        root->setText(demos_.path());
     }
 
     // The tab, and on an object tab the entry of the object with this ID.
@@ -248,6 +298,19 @@ const Shot Shots[] = {
             editor.findChild<QLineEdit*>("txtImageCellWidth")->setText("24");
         });
     }},
+    {"image-editor-size.png", [](Studio& s) {
+        // A new image: its path typed, then its size taken from the picture.
+        s.open();
+        s.showPictures();
+        s.show(4);
+        s.click("cmdObjAdd");
+        return Studio::modal([&] { s.window().editObject(); }, [](QWidget& editor) {
+            editor.findChild<QLineEdit*>("txtImagePath")->setText("images/meadow.png");
+            auto* size = editor.findChild<QPushButton*>("cmdImageSizeFromPicture");
+            size->setFocus();
+            size->click();
+        });
+    }},
     {"cursor-editor.png", [](Studio& s) { return s.editor(3, "Hand"); }},
     {"text-editor.png", [](Studio& s) { return s.editor(5, "Title"); }},
     {"font-editor.png", [](Studio& s) { return s.editor(6, "Main"); }},
@@ -319,6 +382,10 @@ int main(int argc, char* argv[]) {
     }
     screen.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    // Settings and state of the tool's own, empty: the user's hidden previews, remembered
+    // window sizes and recovery copies neither shape the pictures nor are touched by them.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.filePath("config")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(config.filePath("state")));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setCursorFlashTime(0); // a text cursor that does not blink draws the same
@@ -328,13 +395,21 @@ int main(int argc, char* argv[]) {
     for (int i = 3; i < argc; ++i)
         wanted << QString::fromLocal8Bit(argv[i]);
 
+    std::optional<DemoFolder> copied;
+    try {
+        copied.emplace(demos);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mirelle-screenshots: %s\n", e.what());
+        return 1;
+    }
+
     int failed = 0;
     for (const Shot& shot : Shots) {
         const QString file = QString::fromLatin1(shot.file);
         if (!wanted.isEmpty() && !wanted.contains(file))
             continue;
         try {
-            Studio studio(demos);
+            Studio studio(QDir(QString::fromLatin1(DemoFolder::Path)));
             const QImage image = shot.take(studio);
             if (!image.save(out.filePath(file), "PNG"))
                 throw std::runtime_error("cannot write " + out.filePath(file).toStdString());

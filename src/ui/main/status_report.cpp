@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QStatusBar>
-#include <QTime>
 
 namespace mirelle {
 
@@ -20,7 +19,7 @@ StatusReport::StatusReport(const Project& project, QStatusBar* bar)
 
 void StatusReport::report(const QString& text) {
     last_ = text;
-    bar_->showMessage(QStringLiteral("%1 (%2)").arg(text, QTime::currentTime().toString("HH:mm")));
+    bar_->showMessage(QStringLiteral("%1 (%2)").arg(text, clock_().toString("HH:mm")));
 }
 
 void StatusReport::reportUpdate(const WindowUpdate& u) {

@@ -8,6 +8,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTime>
+#include <functional>
+#include <utility>
 
 class QStatusBar;
 
@@ -19,7 +22,13 @@ struct WindowUpdate;
 class StatusReport : public QObject {
     Q_OBJECT
 public:
+    // The time of day stamped on each report; the wall clock unless a run needs a fixed one.
+    using Clock = std::function<QTime()>;
+
     StatusReport(const Project& project, QStatusBar* bar);
+
+    // Pictures of the window made twice must come out the same (the manual's screenshots).
+    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     // After New, Open, Save and Save As (and a save asked for before leaving a project).
     void reportUpdate(const WindowUpdate& update);
@@ -35,6 +44,7 @@ private:
     const Project& project_;
     QStatusBar* bar_;
     QString last_;
+    Clock clock_ = &QTime::currentTime;
 };
 
 } // namespace mirelle

@@ -3,10 +3,12 @@
 #include "model/scripted_prompts.h"
 #include "support/temp_folder.h"
 #include "ui/main/main_window.h"
+#include "ui/main/status_report.h"
 
 #include <QAction>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTime>
 #include <gtest/gtest.h>
 
 using namespace mirelle;
@@ -54,6 +56,15 @@ TEST_F(StatusBarTest, SaysWhatSaveOpenAndNewDid) {
     prompts.files.push_back(dir.file("no such folder/Other.dvb"));
     window.saveAs();
     EXPECT_EQ(said().rfind("Save failed: ", 0), 0u) << said();
+}
+
+TEST_F(StatusBarTest, TimeComesFromTheReportsClockInHoursAndMinutes) {
+    auto* status = window.findChild<StatusReport*>();
+    ASSERT_NE(status, nullptr);
+    status->setClock([] { return QTime(9, 5, 59); });
+    prompts.files.push_back(dir.file("Quest.dvb"));
+    window.saveAs();
+    EXPECT_EQ(shown().toStdString(), "Saved Quest.dvb (09:05)");
 }
 
 TEST_F(StatusBarTest, SaysWhatGenerationDidOrThatItDidNothing) {
