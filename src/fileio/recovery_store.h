@@ -54,8 +54,8 @@ public:
     // Copies in folder whose editor is gone, each taken over (locked) by the returned store:
     // recovering one continues it as this editor's own. A copy whose info cannot be read
     // comes back with an empty projectName and savedAt 0. A folder that is not the user's
-    // own offers nothing. On POSIX systems what an editor gone without a copy left (its
-    // lock, an info file) is removed.
+    // own offers nothing. What an editor gone without a copy left (its lock, an info file)
+    // is removed.
     static std::vector<RecoveryStore> takeOrphans(const std::string& folder);
 
 private:

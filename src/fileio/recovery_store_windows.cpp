@@ -137,17 +137,60 @@ OwnedHandle openRegular(const std::string& folder, const std::string& name, DWOR
     return h;
 }
 
-// Opens (creating) and locks the owner's lock file; -1 when another editor holds it or it
-// is not a file of the editor's own.
-int lockOwner(const std::string& folder, const std::string& name) {
-    std::string reason;
-    OwnedHandle h = openRegular(folder, name, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, reason);
-    if (!h.valid())
-        return -1;
-    OVERLAPPED at{};
-    if (!::LockFileEx(h.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
-        return -1;
-    return descriptorOf(std::move(h));
+// Whether the open handle and the name in the folder are one file.
+bool sameFile(HANDLE h, const std::string& folder, const std::string& name) {
+    BY_HANDLE_FILE_INFORMATION held{}, named{};
+    const OwnedHandle other = openExisting(widePath(joined(folder, name)), FILE_READ_ATTRIBUTES,
+                                           FILE_FLAG_OPEN_REPARSE_POINT);
+    return other.valid() && ::GetFileInformationByHandle(h, &held) &&
+           ::GetFileInformationByHandle(other.get(), &named) &&
+           held.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+           held.nFileIndexHigh == named.nFileIndexHigh && held.nFileIndexLow == named.nFileIndexLow;
+}
+
+enum class LockFor {
+    Own,    // a new editor's, under a name of its own: only a sweep may hold it, briefly
+    Orphan, // a copy's, made when missing; held by its editor while that runs
+    Stale,  // a lock file left without a copy, never made
+};
+
+// Opens and locks an owner's lock file; -1 when another editor holds it or it is not a file
+// of the editor's own. A lock file swept away as stale between its opening and its locking is
+// made again, so the lock held is always the one the name leads to.
+int lockOwner(const std::string& folder, const std::string& name, LockFor what) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::string reason;
+        OwnedHandle h = openRegular(folder, name, GENERIC_READ | GENERIC_WRITE,
+                                    what == LockFor::Stale ? OPEN_EXISTING : OPEN_ALWAYS, reason);
+        if (!h.valid())
+            return -1;
+        OVERLAPPED at{};
+        const DWORD flags =
+            LOCKFILE_EXCLUSIVE_LOCK | (what == LockFor::Own ? 0 : LOCKFILE_FAIL_IMMEDIATELY);
+        if (!::LockFileEx(h.get(), flags, 0, 1, 0, &at))
+            return -1;
+        if (sameFile(h.get(), folder, name))
+            return descriptorOf(std::move(h));
+        if (what == LockFor::Stale)
+            return -1;
+    }
+    return -1;
+}
+
+// The names in folder that match pattern ("*.dvb"), regular files and folders alike.
+std::vector<std::string> namesMatching(const std::string& folder, const char* pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW entry{};
+    const HANDLE find =
+        ::FindFirstFileExW(widePath(joined(folder, pattern)).c_str(), FindExInfoBasic, &entry,
+                           FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(utf8Of(entry.cFileName));
+    while (::FindNextFileW(find, &entry));
+    ::FindClose(find);
+    return names;
 }
 
 bool isRegular(int folderFd, const std::string& folder, const std::string& name) {
@@ -230,7 +273,7 @@ RecoveryStore RecoveryStore::create(const std::string& folder) {
     std::optional<FileError> problem;
     const int folderFd = openOwnFolder(folder, true, problem);
     const std::string id = newId();
-    const int lockFd = folderFd < 0 ? -1 : lockOwner(folder, id + ".lock");
+    const int lockFd = folderFd < 0 ? -1 : lockOwner(folder, id + ".lock", LockFor::Own);
     RecoveryStore store(folder, folderFd, id, lockFd);
     if (!problem && lockFd < 0)
         problem = FileError{joined(folder, id + ".lock"), "it cannot be made or locked"};
@@ -285,21 +328,28 @@ std::vector<RecoveryStore> RecoveryStore::takeOrphans(const std::string& folder)
     const int folderFd = openOwnFolder(folder, false, problem);
     if (folderFd < 0)
         return orphans;
-    std::vector<std::string> copies;
-    WIN32_FIND_DATAW entry{};
-    const HANDLE find =
-        ::FindFirstFileExW(widePath(joined(folder, "*.dvb")).c_str(), FindExInfoBasic, &entry,
-                           FindExSearchNameMatch, nullptr, 0);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = utf8Of(entry.cFileName);
-            if (name.size() > 4 && name.ends_with(".dvb") && isRegular(folderFd, folder, name))
-                copies.push_back(name.substr(0, name.size() - 4));
-        } while (::FindNextFileW(find, &entry));
-        ::FindClose(find);
+    // An editor gone after its work was saved (killed, or crashed) leaves its lock alone, or
+    // with the info of a first copy cut short: swept, under the lock, so that no other editor
+    // sweeps or takes it meanwhile.
+    for (const std::string& name : namesMatching(folder, "*.lock")) {
+        if (!name.ends_with(".lock"))
+            continue;
+        const std::string id = name.substr(0, name.size() - 5);
+        if (isRegular(folderFd, folder, id + ".dvb"))
+            continue; // a copy: offered below
+        const int lockFd = lockOwner(folder, id + ".lock", LockFor::Stale);
+        if (lockFd < 0)
+            continue; // its editor is running
+        RecoveryStore stale(folder, ::_dup(folderFd), id, lockFd);
+        if (!stale.holdsCopy())
+            stale.remove(); // and the lock goes as the store is let go
     }
+    std::vector<std::string> copies;
+    for (const std::string& name : namesMatching(folder, "*.dvb"))
+        if (name.size() > 4 && name.ends_with(".dvb") && isRegular(folderFd, folder, name))
+            copies.push_back(name.substr(0, name.size() - 4));
     for (const std::string& id : copies) {
-        const int lockFd = lockOwner(folder, id + ".lock");
+        const int lockFd = lockOwner(folder, id + ".lock", LockFor::Orphan);
         if (lockFd < 0)
             continue; // its editor is running
         RecoveryStore store(folder, ::_dup(folderFd), id, lockFd);

@@ -27,7 +27,10 @@ std::size_t folderPartEnd(std::string_view path, PathStyle style) {
 std::string joinPath(const std::string& folder, const std::string& name, PathStyle style) {
     if (folder.empty() || folderPartEnd(folder, style) == folder.size())
         return folder + name;
-    return folder + (style == PathStyle::Windows ? '\\' : '/') + name;
+    // On Windows with the separator the folder already uses, "/" when it uses none.
+    const bool backslashes = style == PathStyle::Windows && folder.find('/') == std::string::npos &&
+                             folder.find('\\') != std::string::npos;
+    return folder + (backslashes ? '\\' : '/') + name;
 }
 
 std::pair<std::string, std::string> splitPath(const std::string& path, PathStyle style) {

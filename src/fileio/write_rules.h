@@ -24,7 +24,8 @@ inline constexpr PathStyle ThisSystemStyle =
 // is a name alone.
 std::size_t folderPartEnd(std::string_view path, PathStyle style = ThisSystemStyle);
 
-// The name in folder, with a separator in between where the folder does not end in one.
+// The name in folder, with a separator in between where the folder does not end in one: "/",
+// or on Windows "\" in a folder written with "\" alone.
 std::string joinPath(const std::string& folder, const std::string& name,
                      PathStyle style = ThisSystemStyle);
 

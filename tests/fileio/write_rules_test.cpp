@@ -34,6 +34,8 @@ TEST(WriteRules, FolderAndNameInEitherStyle) {
     EXPECT_EQ(joinPath("C:\\work", "game.dvb", PathStyle::Windows), "C:\\work\\game.dvb");
     EXPECT_EQ(joinPath("C:\\work/", "game.dvb", PathStyle::Windows), "C:\\work/game.dvb");
     EXPECT_EQ(joinPath("C:", "game.dvb", PathStyle::Windows), "C:game.dvb");
+    EXPECT_EQ(joinPath("C:/work", "game.dvb", PathStyle::Windows), "C:/work/game.dvb");
+    EXPECT_EQ(joinPath("C:/work\\sub", "game.dvb", PathStyle::Windows), "C:/work\\sub/game.dvb");
     EXPECT_EQ(joinPath("/work", "game.dvb", PathStyle::Posix), "/work/game.dvb");
     EXPECT_EQ(joinPath("/work/", "game.dvb", PathStyle::Posix), "/work/game.dvb");
 }
