@@ -33,4 +33,6 @@ if(MIRELLE_BUILD_TESTS)
     # Built as part of this build: neither installed nor with its own tests.
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${MIRELLE_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Compiled for a quick build, as the test programs' own code is.
+    target_compile_options(gtest PRIVATE -O1)
 endif()

@@ -7,7 +7,8 @@ PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
 qt6-svg-dev qt6-multimedia-dev libgstreamer1.0-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libstb-dev clang \
 libclang-rt-14-dev hyperfine xvfb xauth \
 desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file help2man lintian \
-cmark-gfm git"
+cmark-gfm git \
+g++-mingw-w64-x86-64-posix googletest wine64 nsis"
 
 missing=""
 for p in $PACKAGES; do

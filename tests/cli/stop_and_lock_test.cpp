@@ -4,6 +4,7 @@
 // run; stopped by SIGTERM or SIGINT, the set is whole and nothing is left at all.
 #include "projectfile/project_writer.h"
 #include "support/cli_run.h"
+#include "support/frames_project.h"
 #include "support/project_fixtures.h"
 #include "support/temp_folder.h"
 
@@ -19,46 +20,15 @@ namespace mirelle {
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::EngineFileNames;
 using testsupport::readBytes;
 using testsupport::runCli;
 using testsupport::TempFolder;
 using testsupport::writeBytes;
 
-using Files = std::map<std::string, std::string>;
-
-// A project whose sprite.dat is over a megabyte: sprites of 100 animations of 100 frames.
-Project framesProject(int sprites) {
-    Project p = testsupport::freshProject("Frames");
-    for (int s = 0; s < sprites; ++s) {
-        SpriteRec& r =
-            testsupport::place(p, Category::Sprites, p.Sprites, s, "sprite" + std::to_string(s));
-        for (int a = 0; a < SubListLimit; ++a) {
-            AnimationRec& anim = r.Animations[static_cast<std::size_t>(a)];
-            anim.InUse = true;
-            anim.ID = "anim" + std::to_string(a);
-            for (int f = 0; f < SubListLimit; ++f)
-                anim.Frames[static_cast<std::size_t>(f)] = {true, static_cast<Int16>(f)};
-            anim.FrameCount = SubListLimit;
-        }
-        r.AnimCount = SubListLimit;
-    }
-    return p;
-}
-
-Files filesIn(const std::string& folder) {
-    Files out;
-    for (const auto& e : fs::directory_iterator(folder))
-        out[e.path().filename().string()] = readBytes(e.path().string());
-    return out;
-}
-
-Files oldSet() {
-    Files old;
-    for (const char* name : EngineFileNames)
-        old[name] = std::string("old ") + name + "\r\n";
-    return old;
-}
+using testsupport::Files;
+using testsupport::filesIn;
+using testsupport::framesProject;
+using testsupport::oldSet;
 
 class CliStop : public ::testing::Test {
 protected:
