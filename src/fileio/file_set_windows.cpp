@@ -4,6 +4,7 @@
 #include "windows_files.h"
 #include "write_rules.h"
 
+#include <aclapi.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace mirelle {
 
@@ -54,6 +56,37 @@ std::optional<std::string> finalPath(const std::wstring& path, int& err) {
     }
 }
 
+// The name of the file's owner when that is another user.
+std::optional<std::string> otherOwner(const std::wstring& path) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                                nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::optional<std::string> name;
+    HANDLE token = nullptr;
+    if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::vector<unsigned char> user(size);
+        if (size != 0 && ::GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+            !::EqualSid(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, owner)) {
+            wchar_t account[256], domain[256];
+            DWORD accountSize = 256, domainSize = 256;
+            SID_NAME_USE use;
+            if (::LookupAccountSidW(nullptr, owner, account, &accountSize, domain, &domainSize,
+                                    &use))
+                name = utf8Of(domainSize > 0 ? std::wstring(domain) + L"\\" + account
+                                             : std::wstring(account));
+            else
+                name = "another user";
+        }
+        ::CloseHandle(token);
+    }
+    ::LocalFree(descriptor);
+    return name;
+}
+
 // Why the user may not replace an existing file, if so: a read-only file stays, as Explorer
 // and editors treat it, and so does one the user may not write or that another program keeps
 // from being replaced.
@@ -63,8 +96,12 @@ std::optional<std::string> writeProtection(const std::wstring& target, const Pat
     OwnedHandle h = openExisting(target, FILE_WRITE_DATA | DELETE);
     if (!h.valid()) {
         const DWORD error = ::GetLastError();
-        if (error == ERROR_ACCESS_DENIED)
-            return "you may not write the file (mode " + modeText(node.st.st_mode) + ")";
+        if (error == ERROR_ACCESS_DENIED) {
+            const std::string mode = " (mode " + modeText(node.st.st_mode) + ")";
+            if (const auto owner = otherOwner(target))
+                return "the file belongs to " + *owner + " and you may not write it" + mode;
+            return "you may not write the file" + mode;
+        }
         if (error == ERROR_SHARING_VIOLATION)
             return reasonOf(EBUSY);
     }

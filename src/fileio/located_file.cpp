@@ -24,7 +24,12 @@ fs::path below(const fs::path& base, std::string_view stored) {
 }
 
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out; // built in place: GCC 12 warns of an overlap in "\"" + s + "\""
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <vector>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -164,6 +166,32 @@ TEST(SafeFile, TheTemporaryFileHasNoNameUnlessItMust) {
         EXPECT_EQ(temp.substr(0, 18), ".game.dvb.mirelle-") << temp;
         EXPECT_EQ(temp.size(), 24u) << temp;
     }
+}
+
+#ifdef _WIN32
+// Windows has attributes instead of permissions: a hidden file stays hidden.
+TEST(SafeFile, ReplacesTheWholeContentAndKeepsTheAttributes) {
+    TempFolder dir;
+    const std::string target = dir.file("app.cfg");
+    writeBytes(target, std::string(5000, 'x'));
+    const std::filesystem::path wide(target);
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN));
+
+    ASSERT_FALSE(writeFileSafely(target, "short\r\n").has_value());
+
+    EXPECT_EQ(readBytes(target), "short\r\n");
+    EXPECT_TRUE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"app.cfg"});
+}
+#endif
+
+// A device keeps what uses it: it is refused before anything is written.
+TEST(SafeFile, ADeviceIsNotReplaced) {
+    const std::string device = OnWindows ? "NUL" : "/dev/null";
+    const auto error = writeFileSafely(device, "new\r\n");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->path, device);
+    EXPECT_EQ(error->reason, "it is a character device, not a regular file");
 }
 
 TEST(SafeFile, ReplacesTheWholeContentAndKeepsPermissions) {
