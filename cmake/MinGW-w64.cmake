@@ -8,9 +8,10 @@ set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
 
-# Libraries and headers for Windows come from the cross compiler's folder only; programs run
-# on the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
+# Libraries and headers for Windows come from the cross compiler's folder only, and from the
+# folders CMAKE_PREFIX_PATH names (a Qt kit built for Windows); programs run on the build
+# machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

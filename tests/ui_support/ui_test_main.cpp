@@ -4,6 +4,8 @@
 #include "ui_support/preview_doubles.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,12 @@ int main(int argc, char* argv[]) {
     qputenv("MIRELLE_TEST_HOME", home.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home + "/config").toLocal8Bit());
     qputenv("XDG_STATE_HOME", (home + "/state").toLocal8Bit());
+    // Windows keeps settings in the registry, which the folder cannot stand in for: there
+    // they go to a file in it too.
+    if (QSysInfo::kernelType() == QLatin1String("winnt")) {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + "/config");
+    }
     QApplication app(argc, argv);
     const mirelle::test::PreviewDoubles devices;
     // A helper of a test, run in a child process of its own instead of the tests.
