@@ -32,7 +32,7 @@ ImageEditor::ImageEditor(Project& p, QWidget* parent)
     auto* fromPicture = new QPushButton("Size From Picture", &cell);
     fromPicture->setObjectName("cmdImageSizeFromPicture");
     fromPicture->setAutoDefault(false);
-    cell.place(fromPicture);
+    cell.at(2, 1).place(fromPicture); // under the boxes it fills, not in the labels' column
     connect(fromPicture, &QPushButton::clicked, this, [this, &p, &r, width, height] {
         const PictureSize picture = storedPictureSize(r.Path, p.AppSettings.RootFolder);
         QString problem = picture.problem;

@@ -241,6 +241,27 @@ void EditorWindow::setVisible(bool visible) {
         b->setDefault(false);
 }
 
+bool EditorWindow::event(QEvent* e) {
+    const bool handled = QDialog::event(e);
+    if (e->type() == QEvent::LayoutRequest)
+        growToLayout();
+    return handled;
+}
+
+void EditorWindow::growToLayout() {
+    // What arrives after opening (a preview's wrapped lines about the loaded picture) can
+    // need more room than the window opened with. The minimum set on opening keeps Qt from
+    // growing the window, and the grid would squeeze its frames' boxes instead: the window
+    // grows itself, and never becomes smaller than it once had to be.
+    if (!sized_ || !isVisible())
+        return;
+    const QSize least = minimumSize().expandedTo(sizeHint());
+    if (least == minimumSize())
+        return;
+    setMinimumSize(least);
+    resize(size().expandedTo(least));
+}
+
 void EditorWindow::moveEvent(QMoveEvent* e) {
     // Only a place the user (or the window manager) chose is kept for the next opening.
     if (e->spontaneous() && isVisible())

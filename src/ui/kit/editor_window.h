@@ -71,6 +71,7 @@ protected:
     virtual void closingStep() {}
 
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
     void keyPressEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -82,6 +83,7 @@ private:
     void orderTabs();
     void giveRoomToWhatGrows();
     void focusFirstBox();
+    void growToLayout();
 
     Project& project_;
     Prompts* prompts_ = nullptr;

@@ -1,8 +1,9 @@
 // Editors can be made larger, never smaller than laid out; their text boxes take the room;
 // Tab follows the layout row by row, as the eye reads it.
-#include "editor_test_support.h"
+#include "preview_test_support.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QStringList>
 
 using namespace mirelle;
@@ -161,6 +162,46 @@ TEST(EditorSize, TheRoomGoesToThePreviewAndTheTextBoxesNotToEmptyFrames) {
         }
         for (const auto& [frame, height] : frames)
             EXPECT_EQ(frame->height(), height) << frame->objectName().toStdString();
+    }
+}
+
+// What a preview says once its picture is in (a wrapped line per cell count and the file's
+// path) comes after the window has opened; the window makes room for it instead of
+// squeezing its frames, so that no box is drawn shorter than it needs.
+TEST(EditorSize, NoBoxIsSqueezedOnceThePreviewHasLoaded) {
+    const Category editors[] = {Category::Buttons, Category::Cursors, Category::Images,
+                                Category::Texts,   Category::Fonts,   Category::Music,
+                                Category::SFX,     Category::Sprites, Category::Scenes};
+    for (const Category category : editors) {
+        PreviewProject files;
+        // A picture deep in folders: its path wraps over several lines.
+        std::string folder = "gfx";
+        for (int depth = 0; depth < 12; ++depth)
+            folder += "/a folder whose name wraps the line";
+        std::filesystem::create_directories(files.root / folder);
+        files.picture(folder + "/logo.png", QImage(64, 32, QImage::Format_ARGB32));
+        const int slot = category == Category::Images ? files.image("Logo", folder + "/logo.png")
+                                                      : addObject(files.p, category);
+        auto editor = openEditor(files.p, category, slot);
+        ASSERT_TRUE(settled(editor.get()));
+        if (category == Category::Images) { // a cell count, and pixels in no cell: more lines
+            control<QLineEdit>(editor.get(), "txtImageCellWidth")->setText("24");
+            control<QLineEdit>(editor.get(), "txtImageCellHeight")->setText("32");
+            ASSERT_TRUE(settled(editor.get()));
+        }
+        // The preview's new lines lay the window out again, a frame of widgets at a time.
+        for (int pass = 0; pass < 4; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+        for (const QWidget* box : editor->findChildren<QWidget*>()) {
+            if (!box->isVisible() ||
+                !(qobject_cast<const QLineEdit*>(box) || qobject_cast<const QComboBox*>(box) ||
+                  qobject_cast<const QAbstractButton*>(box)))
+                continue;
+            EXPECT_GE(box->height(), box->minimumSizeHint().height())
+                << editor->objectName().toStdString() << ": " << box->objectName().toStdString();
+        }
     }
 }
 
