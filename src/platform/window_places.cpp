@@ -1,5 +1,7 @@
 #include "window_places.h"
 
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -9,8 +11,8 @@ namespace mirelle {
 
 namespace {
 
-QString keyOf(const QWidget& window) {
-    return QStringLiteral("windows/") + window.objectName() + QStringLiteral("/geometry");
+QString keyOf(const QWidget& window, const char* what = "geometry") {
+    return QStringLiteral("windows/") + window.objectName() + '/' + QLatin1String(what);
 }
 
 } // namespace
@@ -39,6 +41,42 @@ void restorePlace(QWidget& window) {
                              std::max(room.top(), room.top() + room.height() - frame.height()));
     if (x != frame.left() || y != frame.top())
         window.move(x, y);
+}
+
+void keepHeight(const QWidget& dock) {
+    QSettings().setValue(keyOf(dock, "height"), dock.height());
+}
+
+std::optional<int> keptHeight(const QWidget& dock) {
+    bool ok = false;
+    const int height = QSettings().value(keyOf(dock, "height")).toInt(&ok);
+    if (!ok || height <= 0)
+        return std::nullopt;
+    return height;
+}
+
+void giveDockHeight(QMainWindow& window, QDockWidget& dock, int height) {
+    int spare = 0;
+    if (const QWidget* central = window.centralWidget())
+        spare =
+            std::max(0, central->height() -
+                            central->minimumSizeHint().expandedTo(central->minimumSize()).height());
+    const int missing = height - dock.height() - spare;
+    const bool sized = window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (const QScreen* screen = window.screen(); missing > 0 && screen && !sized) {
+        const QRect room = screen->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const int grown =
+            std::min(window.height() + missing, room.height() - (frame.height() - window.height()));
+        if (grown > window.height()) {
+            window.resize(window.width(), grown);
+            const int below = window.frameGeometry().bottom() - room.bottom();
+            if (below > 0)
+                window.move(frame.left(), std::max(room.top(), frame.top() - below));
+        }
+    }
+    // The layout keeps the central widget at its minimum whatever is asked.
+    window.resizeDocks({&dock}, {height}, Qt::Vertical);
 }
 
 std::optional<QPoint> placeBeside(const QRect& other, const QSize& size, const QRect& room) {

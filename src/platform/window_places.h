@@ -7,6 +7,8 @@
 #include <QSize>
 #include <optional>
 
+class QDockWidget;
+class QMainWindow;
 class QWidget;
 
 namespace mirelle {
@@ -16,6 +18,15 @@ namespace mirelle {
 // that screen, never smaller than the window needs; a window never kept opens as laid out.
 void keepPlace(const QWidget& window);
 void restorePlace(QWidget& window);
+
+// A docked window's height as the user left it (by its object name); none while never kept.
+void keepHeight(const QWidget& dock);
+std::optional<int> keptHeight(const QWidget& dock);
+
+// Gives the shown `dock` at the window's top or bottom `height` pixels: taken from the central
+// widget down to its minimum, and where that is not enough from the screen below the window,
+// which grows (and moves up where it must) while it is neither maximised nor full screen.
+void giveDockHeight(QMainWindow& window, QDockWidget& dock, int height);
 
 // The top-left corner for a window of `size` beside `other` within `room` (the screen's
 // available area): to its right where there is room, else to its left, top edges level where

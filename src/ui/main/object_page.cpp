@@ -25,6 +25,9 @@ ObjectPage::ObjectPage(const CategoryPage& page, QWidget* parent)
     // One line of text each: the view need not measure every entry again when one is added.
     list_->setUniformItemSizes(true);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('M'))));
+    // However tall the docked windows below grow, a few entries stay in sight.
+    list_->setMinimumHeight(ListMinimumRows * list_->fontMetrics().lineSpacing() +
+                            2 * list_->frameWidth());
     filter_ = new ListFilter(
         list_,
         {QStringLiteral("txtFilter(%1)").arg(tab), QStringLiteral("lblFilterCount(%1)").arg(tab)},

@@ -17,6 +17,8 @@ class ListFilter;
 class ObjectPage final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int ListMinimumRows = 6;
+
     explicit ObjectPage(const CategoryPage& page, QWidget* parent = nullptr);
 
     Category category() const { return category_; }

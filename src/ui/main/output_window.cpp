@@ -1,7 +1,10 @@
 #include "output_window.h"
 
+#include "platform/window_places.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,6 +12,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mirelle {
 
@@ -78,6 +82,32 @@ void OutputWindow::end(const QString& how) {
 
 QString OutputWindow::text() const {
     return view_->toPlainText() + pending_;
+}
+
+void OutputWindow::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    if (opened_)
+        return;
+    opened_ = true;
+    // Once the main window has laid the panel out, its parts can be measured.
+    QTimer::singleShot(0, this, &OutputWindow::openAtHeight);
+}
+
+void OutputWindow::hideEvent(QHideEvent* event) {
+    // Closed, or its window closed: the next start opens it as tall as the user left it.
+    if (opened_ && !isFloating())
+        keepHeight(*this);
+    QDockWidget::hideEvent(event);
+}
+
+void OutputWindow::openAtHeight() {
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || !isVisible() || isFloating())
+        return;
+    const int around = height() - view_->viewport()->height(); // title, state line, margins
+    const int opening =
+        std::max(around + OpeningLines * view_->fontMetrics().lineSpacing(), window->height() / 3);
+    giveDockHeight(*window, *this, keptHeight(*this).value_or(opening));
 }
 
 void OutputWindow::flush() {

@@ -2,7 +2,8 @@
 // dockOutput, the output window beside the main window: the command line Run Game started,
 // the program's standard output and error as they come, and how it ended. Output arrives in
 // bursts of any size; it is shown a few times a second and only the last lines are kept, so a
-// program printing without end neither slows the editor nor fills its memory.
+// program printing without end neither slows the editor nor fills its memory. It opens tall
+// enough to read what a run printed, or as tall as the user left it.
 
 #include <QDockWidget>
 #include <QString>
@@ -18,6 +19,7 @@ class OutputWindow : public QDockWidget {
     Q_OBJECT
 public:
     static constexpr int KeptLines = 20000;
+    static constexpr int OpeningLines = 12; // shown at the first opening, where the room allows
 
     explicit OutputWindow(QWidget* parent = nullptr);
 
@@ -29,7 +31,12 @@ public:
 signals:
     void stopRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void openAtHeight();
     void flush();
     void appendLine(const QString& line);
 
@@ -38,6 +45,7 @@ private:
     QPushButton* stop_;
     QTimer* flushTimer_;
     QString pending_;
+    bool opened_ = false; // sized once; afterwards the user's size stands
 };
 
 } // namespace mirelle
