@@ -4,6 +4,7 @@
 #include "cli_signals.h"
 #include "fileio/read_file.h"
 #include "fileio/safe_file.h"
+#include "fileio/stored_path.h"
 #include "generate/gen_data.h"
 #include "model/text_codec.h"
 #include "projectfile/project_json.h"
@@ -81,7 +82,10 @@ namespace {
 // OUTDIR as an absolute folder name without a trailing separator (but "/" for the root), with
 // "/" between its folders on every system, as the engine's files name their data folder.
 std::string absoluteFolder(const std::string& outdir) {
-    std::string folder = fs::absolute(fs::path(outdir)).lexically_normal().generic_string();
+    // UTF-8 both ways: a std::string path is in the ANSI code page on Windows.
+    const std::u8string name =
+        fs::absolute(pathFromUtf8(outdir)).lexically_normal().generic_u8string();
+    std::string folder(name.begin(), name.end());
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;
@@ -162,8 +166,8 @@ int generate(const std::string& projectPath, const std::string& outdir, std::chr
 
     const std::string folder = absoluteFolder(outdir);
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!ec && !fs::is_directory(folder, ec) && !ec)
+    fs::create_directories(pathFromUtf8(folder), ec);
+    if (!ec && !fs::is_directory(pathFromUtf8(folder), ec) && !ec)
         ec = std::make_error_code(std::errc::not_a_directory);
     if (ec)
         return fail(ExitFailed, "cannot create the output folder " + folder + ": " + ec.message());

@@ -1,5 +1,6 @@
 #include "cli_commands.h"
 #include "cli_versions.h"
+#include "fileio/stored_path.h"
 #include "projectfile/project_writer.h"
 #include "versions/document_merge.h"
 
@@ -12,9 +13,10 @@ int merge(const std::string& basePath, const std::string& oursPath, const std::s
     int exitCode = ExitOk;
     // Git gives an empty base when both sides added the project.
     std::error_code ec;
-    const bool noBase = std::filesystem::symlink_status(basePath, ec).type() ==
+    const std::filesystem::path basePathName = pathFromUtf8(basePath);
+    const bool noBase = std::filesystem::symlink_status(basePathName, ec).type() ==
                             std::filesystem::file_type::regular &&
-                        std::filesystem::file_size(basePath, ec) == 0 && !ec;
+                        std::filesystem::file_size(basePathName, ec) == 0 && !ec;
     std::optional<Document> base;
     if (!noBase && !(base = loadDocument(basePath, ExitUsage, exitCode)))
         return exitCode;

@@ -4,7 +4,9 @@
 #include "support/temp_folder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,23 @@ TEST(Cli, DataSubfolderIsOutdirBelowTheRootFolder) {
     // Outside the root folder, the data folder is named by its full path.
     ASSERT_EQ(runCli(dir, {"generate", dir.file("game.dvb"), dir.file("elsewhere")}).exitCode, 0);
     EXPECT_EQ(readBytes(dir.file("elsewhere/app.cfg")), dir.file("elsewhere") + "/" + rest);
+}
+
+// Names are UTF-8 on the command line and in the engine's files, whatever the system's own
+// code page (Windows gives a program its arguments and file names in one that holds few).
+TEST(Cli, NamesBeyondASCIIAreKeptAsGiven) {
+    TempFolder dir;
+    const std::string folder = dir.file("Spiel-\xC3\xBC-\xE6\x97\xA5\xE6\x9C\xAC");
+    const auto utf8Path = [](const std::string& s) {
+        return fs::path(std::u8string(s.begin(), s.end()));
+    };
+    fs::create_directory(utf8Path(folder));
+    { std::ofstream(utf8Path(folder + "/game.dvb"), std::ios::binary) << gameProject(folder); }
+    const CliRun r = runCli(dir, {"generate", folder + "/game.dvb", folder + "/out"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(utf8Path(folder + "/out/app.cfg"), std::ios::binary);
+    const std::string appCfg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(appCfg.substr(0, 4), "out/") << appCfg;
 }
 
 TEST(Cli, HelpAndVersion) {

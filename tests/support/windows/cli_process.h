@@ -58,12 +58,13 @@ inline HANDLE inheritedFile(const std::string& path, bool forWriting) {
                          nullptr);
 }
 
-// The tool started with its standard streams on the files named (input from NUL).
+// The tool started with its standard streams on the files named.
 class CliProcess {
 public:
     CliProcess(const std::vector<std::string>& args, const std::string& outPath,
-               const std::string& errPath, const std::string& inFolder = "") {
-        HANDLE in = inheritedFile("NUL", false);
+               const std::string& errPath, const std::string& inFolder = "",
+               const std::string& inPath = "NUL") {
+        HANDLE in = inheritedFile(inPath, false);
         HANDLE out = inheritedFile(outPath, true);
         HANDLE err = inheritedFile(errPath, true);
         STARTUPINFOW si{};
