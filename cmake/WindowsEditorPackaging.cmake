@@ -17,6 +17,8 @@ set(CPACK_NSIS_PACKAGE_NAME Mirelle)
 set(CPACK_NSIS_DISPLAY_NAME "Mirelle ${PROJECT_VERSION}")
 set(CPACK_NSIS_URL_INFO_ABOUT "https://mirelle.example/")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\mirelle.exe")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/mirelle.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/mirelle.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The Start menu entry.
 set(CPACK_PACKAGE_EXECUTABLES mirelle Mirelle)
