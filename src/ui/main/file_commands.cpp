@@ -2,13 +2,13 @@
 
 #include "generate/gen_data.h"
 #include "model/text_codec.h"
+#include "platform/after_paint.h"
 #include "platform/freed_memory.h"
 #include "recent_menu.h"
 #include "undo_history.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace mirelle {
 
@@ -35,7 +35,7 @@ void FileCommands::show(const WindowUpdate& u) {
     // The project replaced, or the buffer Save wrote through, is not kept for later. Handed
     // back once the window has shown the result: it takes a few milliseconds.
     if (u.replaced || u.written)
-        QTimer::singleShot(0, this, [] { returnFreedMemory(); });
+        afterPaint(this, [] { returnFreedMemory(); });
 }
 
 void FileCommands::showOpen(const WindowUpdate& update) {

@@ -1,8 +1,10 @@
 #include "recent_menu.h"
 
 #include "model/recent_projects.h"
+#include "platform/after_paint.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -27,12 +29,25 @@ QStringList fromBytes(const std::vector<std::string>& paths) {
     return out;
 }
 
+// Settings written only when asked (sync) or when they go: Qt's own write on the next event
+// would come before the window has painted the command that changed them.
+class SettingsWrittenLater final : public QSettings {
+public:
+    using QSettings::QSettings;
+
+protected:
+    bool event(QEvent* e) override {
+        return e->type() == QEvent::UpdateRequest || QSettings::event(e);
+    }
+};
+
 } // namespace
 
 RecentMenu::RecentMenu(QMenu* menu, QObject* parent)
     : QObject(parent)
-    , menu_(menu) {
-    const QStringList stored = QSettings().value(Key).toStringList();
+    , menu_(menu)
+    , settings_(new SettingsWrittenLater(this)) {
+    const QStringList stored = settings_->value(Key).toStringList();
     for (auto it = stored.crbegin(); it != stored.crend(); ++it)
         paths_ =
             fromBytes(withRecentProject(toBytes(paths_), QFile::encodeName(*it).toStdString()));
@@ -56,8 +71,12 @@ void RecentMenu::remove(const QString& path) {
 }
 
 void RecentMenu::store() {
-    QSettings().setValue(Key, paths_);
+    settings_->setValue(Key, paths_);
     rebuild();
+    // Writing the file takes two syncs, tens of milliseconds on a busy disk: done once the
+    // window has painted. This process reads the new list at once, and the file is written at
+    // the latest as the editor ends.
+    afterPaint(settings_, [settings = settings_] { settings->sync(); });
 }
 
 void RecentMenu::rebuild() {

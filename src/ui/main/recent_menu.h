@@ -1,12 +1,14 @@
 #pragma once
 // The File menu's "Recent Projects": the last eight projects opened or saved, kept in the
-// desktop's settings store between runs.
+// desktop's settings store between runs. The menu changes at once; the store is written once
+// the window has painted, or as the editor ends.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class QMenu;
+class QSettings;
 
 namespace mirelle {
 
@@ -28,6 +30,7 @@ private:
 
     QMenu* menu_;
     QStringList paths_;
+    QSettings* settings_; // written after the window has painted
 };
 
 } // namespace mirelle

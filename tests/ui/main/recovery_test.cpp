@@ -367,4 +367,42 @@ TEST(RecentProjects, OpenedAndSavedProjectsAreListedAndAMissingOneIsTakenOff) {
     EXPECT_EQ(window.project().ProjectPath, dir.file("a.dvb"));
 }
 
+// The settings file as it stands on disk, not as this process reads it (a QSettings made
+// now would write what is pending).
+std::string settingsOnDisk(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+TEST(RecentProjects, TheListIsOnDiskOnceTheWindowHasPaintedOrTheEditorEnds) {
+    for (const bool endAtOnce : {false, true}) {
+        SCOPED_TRACE(endAtOnce ? "editor ended at once" : "event loop turned");
+        QString fileName;
+        {
+            QSettings settings;
+            settings.remove("recentProjects");
+            fileName = settings.fileName();
+        }
+        testsupport::TempFolder dir;
+        const std::string saved = dir.file("a.dvb");
+        {
+            ScriptedPrompts prompts;
+            MainWindow window(prompts);
+            window.show();
+            prompts.names.push_back("Quest");
+            window.findChild<QAction*>("mnuNew")->trigger();
+            prompts.files.push_back(saved);
+            window.findChild<QAction*>("mnuSaveAs")->trigger();
+            // Listed at once; the settings' two syncs wait until the caption has painted.
+            ASSERT_EQ(window.findChild<QMenu*>("mnuRecent")->actions().size(), 1);
+            EXPECT_EQ(settingsOnDisk(fileName).find(saved), std::string::npos);
+            if (!endAtOnce) {
+                QCoreApplication::processEvents();
+                EXPECT_NE(settingsOnDisk(fileName).find(saved), std::string::npos);
+            }
+        }
+        EXPECT_NE(settingsOnDisk(fileName).find(saved), std::string::npos);
+    }
+}
+
 } // namespace
