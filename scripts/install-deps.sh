@@ -8,7 +8,7 @@ qt6-svg-dev qt6-multimedia-dev libgstreamer1.0-dev libgtest-dev libgmock-dev lib
 libclang-rt-14-dev hyperfine xvfb xauth \
 desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file help2man lintian \
 cmark-gfm git \
-g++-mingw-w64-x86-64-posix googletest wine64 nsis"
+g++-mingw-w64-x86-64-posix googletest wine64 wine64-preloader nsis"
 
 missing=""
 for p in $PACKAGES; do

@@ -27,6 +27,13 @@ removePrefix() {
 case "${1:-}" in
 --start)
     : "${WINEPREFIX:?WINEPREFIX names the folder to make}"
+    # Without its preloader, Wine maps the addresses every Windows process needs only after
+    # the system has placed the program at random ones: now and then they are taken, and
+    # CreateProcess fails ("failed to map the shared user data").
+    if [ ! -e "$(dirname "$(readlink -f "$wine")")/wine64-preloader" ]; then
+        echo "wine-run.sh: Wine's preloader is missing (Debian's wine64-preloader); without it programs fail to start now and then" >&2
+        exit 1
+    fi
     removePrefix
     mkdir -p "$WINEPREFIX"
     touch "$WINEPREFIX/$mark"

@@ -33,7 +33,7 @@ TEST(StandardStreams, ExportPrintsAndImportReadsTheDocumentsBytes) {
     {
         CliProcess cli({"import", "-", dir.file("read.dvb")}, dir.file("out.txt"),
                        dir.file("err.txt"), "", dir.file("game.json"));
-        ASSERT_TRUE(cli.started());
+        ASSERT_TRUE(cli.started()) << cli.error();
         EXPECT_EQ(cli.wait(), 0u) << readBytes(dir.file("err.txt"));
     }
     EXPECT_TRUE(readBytes(dir.file("read.dvb")) == readBytes(dir.file("file.dvb")));

@@ -38,7 +38,7 @@ TEST(CliKill, AnEndedRunLeavesEachFileOldOrNewAndTheNextRunMendsTheSet) {
             testsupport::writeBytes(out + "/" + name, bytes);
         {
             CliProcess cli({"generate", project, out}, dir.file("out.txt"), dir.file("err.txt"));
-            ASSERT_TRUE(cli.started());
+            ASSERT_TRUE(cli.started()) << cli.error();
             std::this_thread::sleep_for(
                 std::chrono::duration_cast<std::chrono::nanoseconds>(runTime * at));
             cli.kill();

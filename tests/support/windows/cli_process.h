@@ -76,11 +76,15 @@ public:
         std::wstring line = cliCommandLine(args);
         const std::wstring folder = wideOf(inFolder);
         PROCESS_INFORMATION pi{};
-        if (::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                             folder.empty() ? nullptr : folder.c_str(), &si, &pi)) {
+        if (in == INVALID_HANDLE_VALUE || out == INVALID_HANDLE_VALUE ||
+            err == INVALID_HANDLE_VALUE)
+            error_ = "cannot open its streams' files (" + std::to_string(::GetLastError()) + ")";
+        else if (::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                  folder.empty() ? nullptr : folder.c_str(), &si, &pi)) {
             process_ = pi.hProcess;
             ::CloseHandle(pi.hThread);
-        }
+        } else
+            error_ = "CreateProcessW failed (" + std::to_string(::GetLastError()) + ")";
         for (HANDLE h : {in, out, err})
             if (h != INVALID_HANDLE_VALUE)
                 ::CloseHandle(h);
@@ -93,6 +97,8 @@ public:
     CliProcess& operator=(const CliProcess&) = delete;
 
     bool started() const { return process_ != nullptr; }
+    // Why it did not start: the step and Windows' error code.
+    const std::string& error() const { return error_; }
 
     // Ends it at once, as a task manager's End Task does: it gets no chance to clean up.
     void kill() { ::TerminateProcess(process_, 9); }
@@ -107,6 +113,7 @@ public:
 
 private:
     HANDLE process_ = nullptr;
+    std::string error_;
 };
 
 // Runs the tool with args, in inFolder when given; its output goes through scratch. There
@@ -122,7 +129,7 @@ inline CliRun runCli(const TempFolder& scratch, const std::vector<std::string>& 
     {
         CliProcess cli(args, out, err, inFolder);
         if (!cli.started()) {
-            ADD_FAILURE() << "cannot start " << MIRELLE_CLI_PATH;
+            ADD_FAILURE() << "cannot start " << MIRELLE_CLI_PATH << ": " << cli.error();
             return r;
         }
         r.exitCode = static_cast<int>(cli.wait());
