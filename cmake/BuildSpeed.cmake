@@ -15,3 +15,5 @@ endif()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
+# The windows-cli preset takes 16 files a batch: its fresh build on 2 cores took 137 s at 8,
+# 119 s at 16. The windows preset keeps 8 until its editor's sources are built at 16.

@@ -91,10 +91,6 @@ std::string absoluteFolder(const std::string& outdir) {
     return folder;
 }
 
-void print(const std::string& utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-}
-
 // The operand that stands for standard input or output.
 bool isStandardStream(const std::string& operand) {
     return operand == "-";
@@ -138,6 +134,10 @@ int writeOne(const std::string& path, std::chrono::seconds wait, Write write) {
 }
 
 } // namespace
+
+void print(const std::string& utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
 
 int fail(int code, const std::string& message) {
     // Whatever a name in it holds, the message stays one line that cannot drive the terminal.

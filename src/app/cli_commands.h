@@ -21,6 +21,9 @@ int fail(int code, const std::string& message);
 // with failCode (into exitCode).
 std::unique_ptr<Project> loadProject(const std::string& path, int failCode, int& exitCode);
 
+// Writes UTF-8 text to standard output as it stands (its bytes unchanged on every system).
+void print(const std::string& utf8);
+
 // Writes bytes to path as every command writes a file: safely, under the folder's lock, and
 // left as it was when a stop signal comes.
 int writeBytes(const std::string& path, const std::string& bytes, std::chrono::seconds wait);

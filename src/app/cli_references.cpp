@@ -87,10 +87,6 @@ std::optional<Found> findNamed(const std::string& projectPath, const std::string
     return Found{std::move(project), *c, *slot, *id};
 }
 
-void print(const std::string& utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-}
-
 } // namespace
 
 int rename(const std::string& projectPath, const std::string& category, const std::string& oldId,
