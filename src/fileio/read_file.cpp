@@ -1,6 +1,9 @@
 #include "read_file.h"
 
+#include "read_file_impl.h"
+
 #include <new>
+#include <utility>
 
 namespace mirelle {
 
@@ -49,6 +52,72 @@ ReadFileResult readWholeFile(const std::string& path, std::uint64_t maxBytes) {
         result.error = file.error();
     }
     return result;
+}
+
+std::string reading::notRegular(NodeKind kind) {
+    return "it is " + nodeKind(kind) + ", not a regular file";
+}
+
+FileReader::FileReader(const std::string& path, std::uint64_t maxBytes)
+    : path_(path)
+    , maxBytes_(maxBytes) {
+    if (auto refusal = reading::openRegular(path_, maxBytes_, fd_, size_))
+        fail(std::move(*refusal));
+}
+
+FileReader::~FileReader() {
+    if (fd_ >= 0)
+        reading::closeDescriptor(fd_);
+}
+
+void FileReader::fail(std::string reason) {
+    if (fd_ >= 0)
+        reading::closeDescriptor(std::exchange(fd_, -1));
+    error_ = FileError{path_, std::move(reason)};
+}
+
+std::size_t FileReader::read(char* into, std::size_t n) {
+    if (fd_ < 0)
+        return 0;
+    int err = 0;
+    const long long got = reading::readSome(fd_, into, n, err);
+    if (got < 0) {
+        fail(reasonOf(err));
+        return 0;
+    }
+    done_ += static_cast<std::uint64_t>(got);
+    // A file that grows while it is read stops at the limit all the same.
+    if (done_ > maxBytes_) {
+        fail(tooLargeReason(maxBytes_));
+        return 0;
+    }
+    return static_cast<std::size_t>(got);
+}
+
+ReadFileResult readStandardInput(std::uint64_t maxBytes) {
+    ReadFileResult result;
+    const auto failed = [&](std::string reason) {
+        std::string().swap(result.bytes);
+        result.error = FileError{StandardInputName, std::move(reason)};
+        return std::move(result);
+    };
+    reading::binaryStandardInput();
+    try {
+        char piece[1 << 16];
+        for (;;) {
+            int err = 0;
+            const long long got = reading::readStandardInputSome(piece, sizeof piece, err);
+            if (got < 0)
+                return failed(reasonOf(err));
+            if (got == 0)
+                return result;
+            if (result.bytes.size() + static_cast<std::uint64_t>(got) > maxBytes)
+                return failed(tooLargeReason(maxBytes));
+            result.bytes.append(piece, static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
+        return failed("there is not enough memory to read it");
+    }
 }
 
 } // namespace mirelle

@@ -30,7 +30,6 @@ public:
     std::size_t read(char* into, std::size_t n);
 
 private:
-    std::optional<std::string> open(); // the reason it is not read, if so
     void fail(std::string reason);
 
     std::string path_;
