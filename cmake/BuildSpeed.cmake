@@ -13,7 +13,8 @@ if(NOT DEFINED CMAKE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
 endif()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
-    set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
-# The windows-cli preset takes 16 files a batch: its fresh build on 2 cores took 137 s at 8,
-# 119 s at 16. The windows preset keeps 8 until its editor's sources are built at 16.
+# Sixteen files a batch: the normal build's compilers took 10.0 processor-minutes at 8 and
+# 9.2 at 16, and the windows-cli build 137 s at 8 and 119 s at 16 on 2 cores. The windows
+# preset keeps 8 until its editor's sources are built at 16.
