@@ -60,8 +60,8 @@ constexpr const char* ChildVariable = "MIRELLE_CRASH_CHILD";
 
 // The write in a child that ends itself at the point as a kill would; true when it did.
 bool killedAt(const std::string& target, std::size_t point, bool named) {
-    const std::string spec = std::to_string(point) + " " + (named ? "1" : "0") + " " + target;
-    ::SetEnvironmentVariableA(ChildVariable, spec.c_str());
+    const std::string order = std::to_string(point) + " " + (named ? "1" : "0") + " " + target;
+    ::SetEnvironmentVariableA(ChildVariable, order.c_str());
     wchar_t self[MAX_PATH];
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring command =
@@ -84,11 +84,11 @@ bool killedAt(const std::string& target, std::size_t point, bool named) {
 
 // Run only by killedAt, in the child.
 TEST(Crash, ChildWritesUntilItIsKilled) {
-    const char* spec = std::getenv(ChildVariable);
-    if (spec == nullptr)
+    const char* order = std::getenv(ChildVariable);
+    if (order == nullptr)
         GTEST_SKIP() << "the child of AKilledWriteLeavesTheOldOrNewFileAndTheNextWriteCleansUp";
     char* rest = nullptr;
-    const Point& p = Points[std::strtoul(spec, &rest, 10)];
+    const Point& p = Points[std::strtoul(order, &rest, 10)];
     const bool named = rest[1] == '1';
     writeFileSafely(rest + 3, largeBytes(),
                     at(p, named, [] { ::TerminateProcess(::GetCurrentProcess(), 9); }));
